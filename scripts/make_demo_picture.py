@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Draws the bundled demo installation's splash picture (640 x 352, 24-bit BMP):
+a dusk sky over two ridges of hills. Run once; the result is committed."""
+
+import math
+import struct
+import sys
+
+WIDTH, HEIGHT = 640, 352
+
+
+def colour(x, y):
+    far_ridge = 200 + 30 * math.sin(x / 53.0) + 12 * math.sin(x / 17.0)
+    near_ridge = 260 + 25 * math.sin(x / 71.0 + 2.0) + 8 * math.sin(x / 11.0)
+    if y > near_ridge:
+        shade = (y - near_ridge) / (HEIGHT - near_ridge + 1)
+        return (int(20 + 20 * shade), int(30 + 40 * shade), int(45 + 30 * shade))
+    if y > far_ridge:
+        return (58, 52, 88)
+    sun = math.hypot(x - 470, y - 170)
+    if sun < 38:
+        return (255, 214, 140)
+    t = y / far_ridge
+    glow = max(0.0, 1.0 - sun / 260.0) * 60
+    return (min(255, int(40 + 200 * t + glow)), min(255, int(30 + 90 * t + glow / 2)),
+            min(255, int(90 + 40 * (1 - t))))
+
+
+def main(path):
+    row_size = WIDTH * 3
+    rows = bytearray()
+    for y in range(HEIGHT - 1, -1, -1):
+        for x in range(WIDTH):
+            r, g, b = colour(x, y)
+            rows += bytes((b, g, r))
+    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, row_size * HEIGHT, 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(rows), 0, 0, 54)
+    with open(path, "wb") as out:
+        out.write(header + info + rows)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "demo/vostrelan/yorvex1.bmp")

@@ -1,0 +1,37 @@
+#include "app/frontend_app.h"
+
+#include "app/game_launcher.h"
+#include "common/frontend_constants.h"
+#include "platform/platform.h"
+#include "splash/splash_frame.h"
+
+#include <cstdlib>
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+wxIMPLEMENT_APP(FrontendApp);
+
+// The base class's OnInit is deliberately not called: it would parse the
+// command line, and the front end reads nothing from it.
+bool FrontendApp::OnInit()
+{
+    GameLauncher launcher(GAME_COMMAND_LINE);
+    launcher.Launch();
+
+    // Ending here skips the toolkit's shutdown on purpose: no window was
+    // ever made, and nothing of the start is left to report to the player.
+    if (platform::CanOpenForReading(platform::LocalPath(MARKER_FILE_PATH)))
+        std::exit(0);
+
+    wxImage image;
+    image.LoadFile(wxString(platform::LocalPath(PICTURE_FILE_PATH)), wxBITMAP_TYPE_BMP);
+
+    // Converting an image that failed to load trips a debug assertion in this
+    // toolkit release; the loader has already logged why, and an empty
+    // bitmap is exactly what an empty image stands for.
+    const wxBitmap bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
+    SplashFrame* frame = new SplashFrame(nullptr, bitmap);
+    SetTopWindow(frame);
+    return true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <wx/app.h>
+
+class FrontendApp : public wxApp
+{
+public:
+    bool OnInit() override;
+};
+
+wxDECLARE_APP(FrontendApp);

@@ -1,0 +1,25 @@
+#include "app/game_launcher.h"
+
+#include "common/frontend_constants.h"
+#include "platform/platform.h"
+
+#include <cstring>
+
+#include <wx/utils.h>
+
+static_assert(sizeof(GAME_COMMAND_LINE) <= GameLauncher::COMMAND_LINE_CAPACITY,
+              "the game command line must fit the launcher's buffer");
+
+GameLauncher::GameLauncher(const char* commandLine)
+{
+    std::strncpy(m_commandLine, commandLine, COMMAND_LINE_CAPACITY - 1);
+    m_commandLine[COMMAND_LINE_CAPACITY - 1] = '\0';
+}
+
+void GameLauncher::Launch()
+{
+    // The toolkit reports a failed start in its own way; the wait happens
+    // regardless, so the result is of no use here.
+    wxExecute(wxString(m_commandLine), wxEXEC_ASYNC, nullptr);
+    platform::SleepMilliseconds(GAME_START_WAIT_MS);
+}

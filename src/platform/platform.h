@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+// What the rest of the front end needs from the platform it runs on. One
+// source file per platform answers it; CMake picks the right one.
+namespace platform
+{
+
+// The compiled-in paths are written with '\\' separators and a leading ".";
+// returns the same relative path in the platform's own spelling.
+std::string LocalPath(const char* windowsRelativePath);
+
+// True when the file at `path` can be opened for reading the way the game's
+// home platform understands it: a directory of that name does not count.
+bool CanOpenForReading(const std::string& path);
+
+// Blocks the calling thread for the whole time, even when signals (such as
+// the game ending early) arrive meanwhile.
+void SleepMilliseconds(unsigned long milliseconds);
+
+// The command that the platform's command interpreter runs to open the
+// maker's web page in the default browser. It returns at once and prints
+// nothing, so the caller's wait for the interpreter stays short.
+wxString WebPageShellCommand();
+
+} // namespace platform

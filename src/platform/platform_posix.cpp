@@ -1,0 +1,64 @@
+#include "platform/platform.h"
+
+#include "common/frontend_constants.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include <sys/stat.h>
+
+namespace platform
+{
+
+std::string LocalPath(const char* windowsRelativePath)
+{
+    std::string path(windowsRelativePath);
+    for (char& character : path)
+    {
+        if (character == '\\')
+            character = '/';
+    }
+    return path;
+}
+
+bool CanOpenForReading(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr)
+        return false;
+
+    // fopen succeeds on directories here, where the game's home platform
+    // refuses them; a directory must not count as the marker.
+    struct stat status;
+    const bool isDirectory = fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+    std::fclose(file);
+    return !isDirectory;
+}
+
+void SleepMilliseconds(unsigned long milliseconds)
+{
+    // The toolkit reaps the game with a SIGCHLD handler, and a game that ends
+    // during the wait would cut a relative sleep short: sleep to a deadline.
+    timespec deadline;
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += static_cast<time_t>(milliseconds / 1000);
+    deadline.tv_nsec += static_cast<long>(milliseconds % 1000) * 1000000L;
+    if (deadline.tv_nsec >= 1000000000L)
+    {
+        deadline.tv_sec += 1;
+        deadline.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR)
+    {
+    }
+}
+
+wxString WebPageShellCommand()
+{
+    // xdg-open may wait for the browser and may talk on the terminal; run it
+    // in the background, silenced, so the interpreter ends at once.
+    return wxString::Format("xdg-open '%s' >/dev/null 2>&1 &", WEB_PAGE_ADDRESS);
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/frame.h>
+
+// The splash window: the picture at its natural size, and under it a band
+// with Exit, the web-page button and the "don't show again" checkbox.
+class SplashFrame : public wxFrame
+{
+public:
+    // Shows itself before returning. An empty bitmap gives a 0 x 0 picture.
+    SplashFrame(wxWindow* parent, const wxBitmap& picture);
+    ~SplashFrame() override;
+
+private:
+    void OnPaint(wxPaintEvent& evt);
+    void OnExitButton(wxCommandEvent& evt);
+    void OnCheckItOut(wxCommandEvent& evt);
+    void OnDontShowAgain(wxCommandEvent& evt);
+
+    wxBitmap m_bitmap;
+    bool m_dontShowAgain;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,102 @@
+"""What the splash window's controls do, and what closing it leaves on disk."""
+
+import pytest
+
+from conftest import WEB_PAGE_ADDRESS, MARKER_TEXT, SLOWDOWN
+from desktop import wait_until
+
+EXIT = (40, 380)
+CHECK_IT_OUT = (170, 380)
+CHECKBOX = (36, 408)
+
+
+def press(desktop, window, control):
+    x, y, _, _ = desktop.client_rect(window)
+    desktop.click(x + control[0], y + control[1])
+
+
+def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
+    # The opener keeps running, as a browser may; the button must not wait for it.
+    installation.env["STANDIN_LINGER_XDG_OPEN"] = "60"
+    run = run_frontend()
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    for presses in (1, 2, 3):
+        press(desktop, window, CHECK_IT_OUT)
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 10 * SLOWDOWN,
+                   what=f"opener start number {presses}")
+    assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
+    assert run.is_running()
+    assert "xdg-open stand-in" not in run.output, "the opener's chatter stays off the terminal"
+
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+
+
+@pytest.mark.parametrize("checkbox_clicks, before, after", [
+    (0, None, None),
+    (1, None, MARKER_TEXT),
+    (1, b"// an older, much longer marker file\r\n" * 20, MARKER_TEXT),
+    (2, None, None),
+    (2, b"left alone", b"left alone"),
+    (3, None, MARKER_TEXT),
+], ids=["clear", "ticked", "ticked-truncates", "tick-then-clear", "cleared-leaves-file", "ticked-again"])
+def test_exit_writes_the_marker_only_when_ticked(desktop, installation, splash, checkbox_clicks, before, after):
+    run, window = splash
+    if before is not None:
+        installation.marker.write_bytes(before)
+    for _ in range(checkbox_clicks):
+        press(desktop, window, CHECKBOX)
+
+    press(desktop, window, EXIT)
+
+    assert run.wait_for_exit() == 0
+    if after is None:
+        assert not installation.marker.exists()
+    else:
+        assert installation.marker.read_bytes() == after
+
+
+def close_with_alt_f4(desktop, window):
+    desktop.key("alt+F4", window)
+
+
+def close_through_window_manager(desktop, window):
+    desktop.request_close(window)
+
+
+@pytest.mark.parametrize("close", [close_with_alt_f4, close_through_window_manager],
+                         ids=["alt-f4", "close-request"])
+def test_closing_the_window_never_writes_the_marker(desktop, installation, splash, close):
+    run, window = splash
+    press(desktop, window, CHECKBOX)
+
+    close(desktop, window)
+
+    assert run.wait_for_exit() == 0
+    assert not installation.marker.exists()
+
+
+def test_mnemonics_press_the_buttons(desktop, installation, splash):
+    run, window = splash
+    press(desktop, window, CHECKBOX)
+
+    desktop.key("alt+c", window)
+    wait_until(lambda: installation.starts_of("xdg-open"), 10 * SLOWDOWN, what="the opener")
+    desktop.key("alt+e", window)
+
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT
+
+
+def test_next_start_after_ticked_exit_is_silent(desktop, installation, run_frontend):
+    first = run_frontend()
+    window = first.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, EXIT)
+    assert first.wait_for_exit() == 0
+
+    second = run_frontend()
+    assert second.wait_for_exit() == 0
+    assert len(installation.starts_of("quake3.exe")) == 2
