@@ -32,6 +32,8 @@ function(add_frontend_executable name wait_ms)
   add_executable(${name} WIN32
     "${FRONTEND_SOURCE_DIR}/app/frontend_app.cpp"
     "${FRONTEND_SOURCE_DIR}/app/game_launcher.cpp"
+    "${FRONTEND_SOURCE_DIR}/app/picture_loader.cpp"
+    "${FRONTEND_SOURCE_DIR}/app/bmp_structure.cpp"
     "${FRONTEND_SOURCE_DIR}/splash/splash_frame.cpp"
     "${platform_source}")
   target_include_directories(${name} PRIVATE "${FRONTEND_SOURCE_DIR}")

@@ -1,6 +1,7 @@
 #include "app/frontend_app.h"
 
 #include "app/game_launcher.h"
+#include "app/picture_loader.h"
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
 #include "splash/splash_frame.h"
@@ -11,6 +12,14 @@
 #include <wx/image.h>
 
 wxIMPLEMENT_APP(FrontendApp);
+
+FrontendApp::FrontendApp()
+{
+    // A toolkit assertion shows a dialog that blocks the start until someone
+    // answers it; a player's copy must never stop there. Test builds keep
+    // them, so that the tests see any.
+    wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
+}
 
 // The base class's OnInit is deliberately not called: it would parse the
 // command line, and the front end reads nothing from it.
@@ -24,8 +33,7 @@ bool FrontendApp::OnInit()
     if (platform::CanOpenForReading(platform::LocalPath(MARKER_FILE_PATH)))
         std::exit(0);
 
-    wxImage image;
-    image.LoadFile(wxString(platform::LocalPath(PICTURE_FILE_PATH)), wxBITMAP_TYPE_BMP);
+    wxImage image = LoadSplashPicture(wxString(platform::LocalPath(PICTURE_FILE_PATH)));
 
     // Converting an image that failed to load trips a debug assertion in this
     // toolkit release; the loader has already logged why, and an empty

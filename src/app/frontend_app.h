@@ -5,6 +5,7 @@
 class FrontendApp : public wxApp
 {
 public:
+    FrontendApp();
     bool OnInit() override;
 };
 

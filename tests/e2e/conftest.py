@@ -1,10 +1,13 @@
 """Fixtures of the end-to-end scenarios: one X server per run, and per test a
-game installation directory, stand-ins on PATH and the real front end."""
+game installation directory, stand-ins for the game and the browser opener,
+and the real front end: the Linux program, or the Windows one under Wine
+(FRONTEND_PLATFORM=wine)."""
 
 import json
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 from pathlib import Path
 
@@ -14,6 +17,8 @@ from bmp import bmp24
 from desktop import Desktop, matching, wait_until
 
 HERE = Path(__file__).resolve().parent
+PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
+ON_WINE = PLATFORM == "wine"
 FRONTEND = os.environ["FRONTEND_EXE"]
 FRONTEND_SHORT_WAIT = os.environ["FRONTEND_SHORT_WAIT_EXE"]
 SHORT_WAIT_S = int(os.environ["FRONTEND_SHORT_WAIT_MS"]) / 1000
@@ -29,8 +34,25 @@ MARKER_TEXT = b"// Temporary file created by frontend, do not remove\r\n"
 @pytest.fixture(scope="session")
 def desktop():
     screen = Desktop()
+    if ON_WINE:
+        start_wine(screen)
     yield screen
+    if ON_WINE:
+        subprocess.run(["wineserver", "-k"], env=screen.env, check=False)
     screen.close()
+
+
+def start_wine(screen):
+    """Points the desktop's environment at a Wine prefix made for this run
+    (FRONTEND_WINEPREFIX, shared by the run's test files) and readies it:
+    the first start in a fresh prefix takes a while."""
+    prefix = os.environ.get("FRONTEND_WINEPREFIX") or tempfile.mkdtemp(prefix="frontend-wine-")
+    screen.env.update(WINEPREFIX=prefix, WINEDEBUG="-all",
+                      # no offers to install .NET or a browser engine
+                      WINEDLLOVERRIDES="mscoree,mshtml=")
+    subprocess.run(["wineboot", "--init"], env=screen.env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+    subprocess.run(["wineserver", "-w"], env=screen.env, check=False, timeout=600)
 
 
 class Installation:
@@ -46,21 +68,50 @@ class Installation:
         self.bin.mkdir()
         self.records = root / "records"
         self.records.mkdir()
-        self.env = {"STANDIN_RECORDS": str(self.records)}
-        for program in ("quake3.exe", "xdg-open"):
-            shutil.copy(HERE / "standin.py", self.bin / program)
+        self.env = {"STANDIN_RECORDS": str(self.records),
+                    "STANDIN_RECORDS_WINDOWS": windows_path(self.records)}
+        shutil.copy(HERE / "standin.py", self.bin / "xdg-open")
+        if ON_WINE:
+            # Windows finds a program in the working directory.
+            self.game = self.dir / "quake3.exe"
+            shutil.copy(os.environ["FRONTEND_STANDIN_GAME_EXE"], self.game)
+        else:
+            self.game = self.bin / "quake3.exe"
+            shutil.copy(HERE / "standin.py", self.game)
 
     def set_picture(self, width, height, **options):
         self.picture.write_bytes(bmp24(width, height, **options))
 
-    def remove_stand_in(self, program):
-        (self.bin / program).unlink()
+    def remove_game(self):
+        self.game.unlink()
 
     def starts_of(self, program):
+        if ON_WINE and program == "quake3.exe":
+            return self._windows_game_starts()
         path = self.records / (program + ".jsonl")
         if not path.exists():
             return []
         return [json.loads(line) for line in path.read_text().splitlines()]
+
+    def _windows_game_starts(self):
+        path = self.records / "quake3.exe.log"
+        if not path.exists():
+            return []
+        starts = []
+        for line in path.read_bytes().decode().splitlines():
+            when, command_line, directory = line.split("\t")
+            starts.append({"command_line": command_line, "argv": command_line.split(" ")[1:],
+                           "cwd": unix_path(directory), "time": float(when)})
+        return starts
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def unix_path(path):
+    assert path[:2].upper() == "Z:", path
+    return path[2:].replace("\\", "/")
 
 
 @pytest.fixture
@@ -84,6 +135,8 @@ class FrontendRun:
         env = dict(self.desktop.env, **self.installation.env)
         env["PATH"] = f"{self.installation.bin}:{env['PATH']}"
         prefix = os.environ.get("FRONTEND_TEST_RUNNER", "").split()
+        if ON_WINE:
+            prefix = ["wine"] + prefix
         with open(self.output_path, "wb") as output:
             self.started = time.time()
             self.process = subprocess.Popen(prefix + [self.executable], cwd=self.installation.dir,

@@ -4,7 +4,7 @@ the controls in their fixed places under it."""
 import pytest
 
 from bmp import pattern_pixel
-from conftest import WEB_PAGE_ADDRESS, MARKER_TEXT, SLOWDOWN
+from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS
 from desktop import wait_until
 
 
@@ -90,3 +90,17 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, splash, wh
         assert installation.marker.read_bytes() == MARKER_TEXT
     else:
         assert not installation.marker.exists()
+
+
+def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, splash):
+    run, window = splash
+    x, y, _, _ = desktop.client_rect(window)
+    strip = desktop.pixels(x, y + 352, 640, 1)[0]
+    band = desktop.pixels(x, y + 352 + 10, 640, 1)[0]
+
+    assert len(set(strip)) == 1, "a one-pixel line of one colour across the picture's width"
+    assert len(set(band)) == 1
+    if ON_WINE:
+        # Windows: the frame's application-workspace colour under the
+        # panel strip's button-face line.
+        assert strip[0] != band[0]

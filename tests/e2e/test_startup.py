@@ -2,11 +2,12 @@
 silent end (marker file) or the splash window."""
 
 import os
+import struct
 import time
 
 import pytest
 
-from conftest import (FRONTEND, GAME_COMMAND_LINE, SHORT_WAIT_S, SLOWDOWN)
+from conftest import FRONTEND, GAME_COMMAND_LINE, ON_WINE, SHORT_WAIT_S, SLOWDOWN
 from desktop import matching, wait_until
 
 
@@ -15,6 +16,8 @@ def assert_game_started_once_in(installation):
     assert len(starts) == 1
     assert starts[0]["argv"] == GAME_COMMAND_LINE.split(" ")[1:]
     assert len(starts[0]["argv"]) == 15
+    if ON_WINE:
+        assert starts[0]["command_line"] == GAME_COMMAND_LINE, "passed on byte for byte"
     assert os.path.realpath(starts[0]["cwd"]) == os.path.realpath(installation.dir)
     return starts[0]
 
@@ -80,24 +83,44 @@ def test_the_wait_lasts_whatever_the_game_does(installation, run_frontend, linge
 
 
 def test_missing_game_still_waits_and_shows_the_splash(installation, run_frontend):
-    installation.remove_stand_in("quake3.exe")
+    installation.remove_game()
     run = run_frontend()
     window = run.wait_for_splash()
 
     assert run.shown - run.started >= SHORT_WAIT_S
     assert installation.starts_of("quake3.exe") == []
-    assert "quake3.exe" in run.output, "the toolkit reports the failed start on standard error"
-    assert run.windows() == {window: "Yorvex"}
+    if ON_WINE:
+        # Windows' toolkit logs the failed start; the log shows it over the
+        # splash once the event loop is idle.
+        dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
+                             what="the log's error dialog")
+        assert set(run.windows()) == {window, *dialogs}
+    else:
+        assert "quake3.exe" in run.output, "the toolkit reports the failed start on standard error"
+        assert run.windows() == {window: "Yorvex"}
 
 
-def test_missing_picture_builds_an_empty_window_and_logs_why(desktop, installation, run_frontend):
-    installation.picture.unlink()
+# An RLE run past the picture's end: the toolkit's reader alone would write
+# past its pixel buffer.
+DAMAGED_RLE8 = (b"BM" + struct.pack("<IHHI", 0, 0, 0, 1078)
+                + struct.pack("<IiiHHIIiiII", 40, 8, 2, 1, 8, 1, 0, 0, 0, 0, 0)
+                + b"\0" * 1024 + bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1")
+
+
+@pytest.mark.parametrize("content", [None, DAMAGED_RLE8, b"BM\0\0"], ids=["missing", "damaged-rle", "truncated"])
+def test_unusable_picture_builds_an_empty_window_and_logs_why(desktop, installation, run_frontend, content):
+    if content is None:
+        installation.picture.unlink()
+    else:
+        installation.picture.write_bytes(content)
     run = run_frontend()
     window = run.wait_for_splash()
 
     x, y, width, height = desktop.client_rect(window)
     assert height == 128
-    assert width <= 1, "a 0 x 0 picture leaves no width; X makes it one pixel"
+    if not ON_WINE:
+        assert width <= 1, "a 0 x 0 picture leaves no width; X makes it one pixel"
+    # (Windows widens a captioned window to its smallest width.)
     # The loader's message comes up once the event loop is idle, and it is
     # the only thing besides the splash: no assertion dialog.
     dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,

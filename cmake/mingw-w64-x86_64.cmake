@@ -1,0 +1,22 @@
+# Cross build of the Windows program with MinGW-w64 (posix threads variant)
+# against the static wxWidgets that scripts/build-windows makes.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${FRONTEND_WX_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# FindwxWidgets asks this wx-config for the toolkit's flags and libraries.
+if(FRONTEND_WX_PREFIX)
+  set(wxWidgets_CONFIG_EXECUTABLE "${FRONTEND_WX_PREFIX}/bin/wx-config" CACHE FILEPATH "")
+  set(wxWidgets_CONFIG_OPTIONS --static=yes CACHE STRING "")
+endif()
+
+# One self-contained frontend.exe: no compiler runtime DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -1,0 +1,270 @@
+#include "app/bmp_structure.h"
+
+#include <climits>
+#include <cstdint>
+
+namespace
+{
+
+constexpr int BI_RGB = 0;
+constexpr int BI_RLE8 = 1;
+constexpr int BI_RLE4 = 2;
+constexpr int BI_BITFIELDS = 3;
+
+class ByteReader
+{
+public:
+    ByteReader(const unsigned char* data, std::size_t size, std::size_t position)
+        : m_data(data), m_size(size), m_position(position)
+    {
+    }
+
+    bool AtEnd() const { return m_position >= m_size; }
+    unsigned Next() { return AtEnd() ? 0 : m_data[m_position++]; }
+
+private:
+    const unsigned char* m_data;
+    std::size_t m_size;
+    std::size_t m_position;
+};
+
+std::uint32_t ReadU32(const unsigned char* at)
+{
+    return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+int ReadI32(const unsigned char* at)
+{
+    return static_cast<std::int32_t>(ReadU32(at));
+}
+
+int ReadI16(const unsigned char* at)
+{
+    return static_cast<std::int16_t>(at[0] | (at[1] << 8));
+}
+
+int ReadU16(const unsigned char* at)
+{
+    return at[0] | (at[1] << 8);
+}
+
+// Width of a colour mask as the reader measures it: highest set bit minus
+// lowest set bit plus one, looking only at the pixel's own bits.
+int MaskSpan(std::uint32_t mask, int bitsPerPixel)
+{
+    int lowest = -1;
+    int highest = -1;
+    for (int bit = 0; bit < bitsPerPixel; ++bit)
+    {
+        if (mask & (std::uint32_t(1) << bit))
+        {
+            if (lowest < 0)
+                lowest = bit;
+            highest = bit;
+        }
+    }
+    return lowest < 0 ? 0 : highest - lowest + 1;
+}
+
+struct Picture
+{
+    int width;
+    int height;
+    int bitsPerPixel;
+    int compression;
+    int colourCount;
+};
+
+// Replays the reader's RLE state machine; every pixel it would write must
+// land inside the picture and every index inside the colour table.
+std::string CheckRle(const Picture& picture, ByteReader bytes)
+{
+    const bool rle4 = picture.compression == BI_RLE4;
+    const auto pixelFits = [&](int row, int column) {
+        return row >= 0 && row < picture.height && column >= 0 && column < picture.width;
+    };
+
+    for (int row = 0; row < picture.height; ++row)
+    {
+        for (int column = 0; column < picture.width;)
+        {
+            if (bytes.AtEnd())
+                return {};
+            const unsigned first = bytes.Next();
+            if (bytes.AtEnd())
+                return {};
+            const unsigned second = bytes.Next();
+
+            if (first != 0)
+            {
+                // A run: the reader stops it at the row's end itself.
+                for (unsigned k = 0; k < first && column < picture.width; ++k, ++column)
+                {
+                    const unsigned index = rle4 ? (k % 2 == 0 ? second >> 4 : second & 0x0F) : second;
+                    if (!pixelFits(row, column))
+                        return "an RLE run lies outside the picture";
+                    if (static_cast<int>(index) >= picture.colourCount)
+                        return "an RLE run uses a colour past the colour table";
+                }
+            }
+            else if (second == 0)
+            {
+                if (column != 0)
+                    column = picture.width;
+            }
+            else if (second == 1)
+            {
+                return {};
+            }
+            else if (second == 2)
+            {
+                if (bytes.AtEnd())
+                    return {};
+                column += static_cast<int>(bytes.Next());
+                if (bytes.AtEnd())
+                    return {};
+                row += static_cast<int>(bytes.Next());
+            }
+            else
+            {
+                // Absolute mode: the reader writes every pixel of it, even
+                // past the row's end.
+                unsigned pair = 0;
+                for (unsigned k = 0; k < second; ++k, ++column)
+                {
+                    unsigned index;
+                    if (rle4)
+                    {
+                        if (k % 2 == 0)
+                        {
+                            if (bytes.AtEnd())
+                                return {};
+                            pair = bytes.Next();
+                        }
+                        index = k % 2 == 0 ? pair >> 4 : pair & 0x0F;
+                    }
+                    else
+                    {
+                        if (bytes.AtEnd())
+                            return {};
+                        index = bytes.Next();
+                    }
+                    if (!pixelFits(row, column))
+                        return "an RLE absolute run lies outside the picture";
+                    if (static_cast<int>(index) >= picture.colourCount)
+                        return "an RLE absolute run uses a colour past the colour table";
+                }
+                const unsigned bytesUsed = rle4 ? (second + 1) / 2 : second;
+                if (bytesUsed % 2 == 1)
+                    bytes.Next();
+            }
+        }
+    }
+    return {};
+}
+
+std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
+{
+    const int pixelsPerByte = 8 / picture.bitsPerPixel;
+    const long long usedBytes = (static_cast<long long>(picture.width) + pixelsPerByte - 1) / pixelsPerByte;
+    const long long rowSize = ((static_cast<long long>(picture.width) * picture.bitsPerPixel + 31) / 32) * 4;
+    const unsigned mask = (1u << picture.bitsPerPixel) - 1;
+
+    for (int row = 0; row < picture.height; ++row)
+    {
+        int column = 0;
+        for (long long byteInRow = 0; byteInRow < rowSize; ++byteInRow)
+        {
+            if (bytes.AtEnd())
+                return {};
+            const unsigned byte = bytes.Next();
+            if (byteInRow >= usedBytes)
+                continue;
+            for (int shift = 8 - picture.bitsPerPixel; shift >= 0 && column < picture.width;
+                 shift -= picture.bitsPerPixel, ++column)
+            {
+                if (static_cast<int>((byte >> shift) & mask) >= picture.colourCount)
+                    return "a pixel uses a colour past the colour table";
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string FindBmpDamage(const unsigned char* data, std::size_t size)
+{
+    // Shorter headers make the reader give up on its own.
+    if (size < 18 || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const long long pixelOffset = ReadI32(data + 10);
+    const int headerSize = ReadI32(data + 14);
+    const bool coreHeader = headerSize == 12;
+    if (!coreHeader && headerSize < 40)
+        return "the picture header is too small";
+    if (size < 14 + static_cast<std::size_t>(coreHeader ? 12 : 40))
+        return {};
+
+    const unsigned char* header = data + 14;
+    Picture picture;
+    picture.width = coreHeader ? ReadI16(header + 4) : ReadI32(header + 4);
+    picture.height = coreHeader ? ReadI16(header + 6) : ReadI32(header + 8);
+    picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
+    picture.compression = coreHeader ? BI_RGB : ReadI32(header + 16);
+    picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
+
+    if (picture.width <= 0 || picture.height == 0 || picture.height == INT_MIN)
+        return "the picture has no size";
+    if (picture.height < 0)
+        picture.height = -picture.height;
+    if (picture.width > 32767 || picture.height > 32767)
+        return {}; // refused by the reader itself
+    // The reader indexes its buffers with int.
+    if (static_cast<long long>(picture.width) * picture.height * 4 > INT_MAX)
+        return "the picture is too large";
+
+    const int depth = picture.bitsPerPixel;
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
+        return {}; // refused by the reader itself
+    const int compression = picture.compression;
+    if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4 &&
+        compression != BI_BITFIELDS)
+        return {};
+    if ((compression == BI_RLE8 && depth != 8) || (compression == BI_RLE4 && depth != 4) ||
+        (compression == BI_BITFIELDS && depth != 16 && depth != 32))
+        return {};
+    if (picture.colourCount < 0 || picture.colourCount > 256)
+        return {};
+
+    long long headerEnd = 14LL + headerSize;
+    if (compression == BI_BITFIELDS)
+    {
+        if (size < 14 + 40 + 12)
+            return {};
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            const std::uint32_t mask = ReadU32(header + 40 + 4 * channel);
+            if (depth == 16 && (mask > 0xFFFF || MaskSpan(mask, depth) > 8))
+                return "a colour mask is wider than the reader can scale";
+        }
+    }
+
+    long long paletteBytes = 0;
+    if (depth < 16)
+    {
+        if (picture.colourCount == 0)
+            picture.colourCount = 1 << depth;
+        paletteBytes = static_cast<long long>(picture.colourCount) * (coreHeader ? 3 : 4);
+    }
+    const long long pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
+    if (pixelStart > static_cast<long long>(size))
+        return "the pixel data starts past the end of the file";
+    if (depth >= 16)
+        return {};
+
+    ByteReader pixels(data, size, static_cast<std::size_t>(pixelStart));
+    if (compression == BI_RLE8 || compression == BI_RLE4)
+        return CheckRle(picture, pixels);
+    return CheckPaletteIndexes(picture, pixels);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+// Loads the splash picture from a BMP file. A missing, unreadable or damaged
+// file gives an empty image, and the reason goes to the toolkit's log.
+wxImage LoadSplashPicture(const wxString& path);
+
+// The same for a file already in memory; `path` only names it in the log.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);

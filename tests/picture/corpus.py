@@ -1,0 +1,120 @@
+"""BMP files of every kind the toolkit reads, and damaged ones.
+
+valid_pictures() and damaged_pictures() give {name: bytes}; the valid ones
+are named with their size, as in "rle8-13x7".
+"""
+
+import struct
+
+
+def bmp(width, height, bits, pixels, compression=0, palette=None, colours_used=0,
+        masks=None, pixel_offset=None, header_size=40):
+    """Assembles a BMP file from raw parts; nothing is checked."""
+    palette = palette if palette is not None else (
+        b"".join(bytes((i * 37 & 255, i * 91 & 255, i * 53 & 255, 0))
+                 for i in range(colours_used or (1 << bits))) if bits <= 8 else b"")
+    # Colour masks sit inside a V4 or V5 header, after the first 40 bytes.
+    masks_bytes = b"".join(struct.pack("<I", m) for m in masks) if masks else b""
+    info = struct.pack("<IiiHHIIiiII", header_size, width, height, 1, bits, compression,
+                       len(pixels), 2835, 2835, colours_used, 0) + masks_bytes
+    info += b"\0" * (header_size - len(info))
+    extra = b""
+    start = 14 + len(info) + len(extra) + len(palette)
+    offset = start if pixel_offset is None else pixel_offset
+    header = struct.pack("<2sIHHI", b"BM", start + len(pixels), 0, 0, offset)
+    return header + info + extra + palette + pixels
+
+
+def rows(width, height, bits, value=lambda x, y: (x + y)):
+    """Uncompressed pixel rows, each padded to four bytes; value gives the
+    palette index (bits <= 8) or the raw little-endian pixel."""
+    out = bytearray()
+    for y in range(height):
+        row = bytearray()
+        if bits <= 8:
+            per_byte = 8 // bits
+            for start in range(0, width, per_byte):
+                byte = 0
+                for k in range(per_byte):
+                    index = value(start + k, y) & ((1 << bits) - 1) if start + k < width else 0
+                    byte |= index << (8 - bits * (k + 1))
+                row.append(byte)
+        else:
+            for x in range(width):
+                row += (value(x, y) * 0x010203 & ((1 << bits) - 1)).to_bytes(bits // 8, "little")
+        row += b"\0" * (-len(row) % 4)
+        out += row
+    return bytes(out)
+
+
+def rle8_rows(width, height):
+    """A valid RLE8 picture: a run, an absolute block and end-of-line per row."""
+    out = bytearray()
+    for y in range(height):
+        out += bytes((width - 3, y % 200, 0, 3, 1, 2, 3, 0, 0, 0))
+    return bytes(out + b"\0\1")
+
+
+def rle4_rows(width, height):
+    out = bytearray()
+    for y in range(height):
+        out += bytes((width - 4, 0x12, 0, 4, 0x34, 0x56, 0, 0))
+    return bytes(out + b"\0\1")
+
+
+def valid_pictures():
+    pictures = {
+        "1bit-17x5": bmp(17, 5, 1, rows(17, 5, 1)),
+        "4bit-9x6": bmp(9, 6, 4, rows(9, 6, 4)),
+        "8bit-13x7": bmp(13, 7, 8, rows(13, 7, 8)),
+        "8bit-short-palette-10x4": bmp(10, 4, 8, rows(10, 4, 8, lambda x, y: (x + y) % 16), colours_used=16),
+        "16bit-11x3": bmp(11, 3, 16, rows(11, 3, 16)),
+        "24bit-7x9": bmp(7, 9, 24, rows(7, 9, 24)),
+        "24bit-top-down-8x5": bmp(8, -5, 24, rows(8, 5, 24)),
+        "32bit-6x6": bmp(6, 6, 32, rows(6, 6, 32)),
+        "rle8-13x7": bmp(13, 7, 8, rle8_rows(13, 7), compression=1),
+        "rle4-12x5": bmp(12, 5, 4, rle4_rows(12, 5), compression=2),
+        "bitfields565-10x4": bmp(10, 4, 16, rows(10, 4, 16), compression=3,
+                                 masks=(0xF800, 0x07E0, 0x001F, 0), header_size=108),
+        "bitfields32-5x5": bmp(5, 5, 32, rows(5, 5, 32), compression=3,
+                               masks=(0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000), header_size=124),
+        "v5-header-4x4": bmp(4, 4, 24, rows(4, 4, 24), header_size=124),
+        "rle8-with-delta-8x8": bmp(8, 8, 8, bytes((0, 2, 3, 2, 4, 9, 0, 1)), compression=1),
+    }
+    return pictures
+
+
+def damaged_pictures():
+    good = bmp(16, 16, 24, rows(16, 16, 24))
+    pictures = {
+        "empty-file": b"",
+        "not-a-bmp": b"GIF89a" + b"\0" * 64,
+        "truncated-in-file-header": good[:10],
+        "truncated-in-info-header": good[:30],
+        "truncated-in-pixels": good[:len(good) // 2],
+        "width-0": bmp(0, 16, 24, rows(1, 16, 24)),
+        "height-0": bmp(16, 0, 24, b""),
+        "width-negative": bmp(-16, 16, 24, rows(16, 16, 24)),
+        "32767x32767": bmp(32767, 32767, 24, rows(4, 4, 24)),
+        "32767x32767-rle8": bmp(32767, 32767, 8, b"\0\1", compression=1),
+        "colour-count-past-limit": bmp(4, 4, 8, rows(4, 4, 8), colours_used=300, palette=b"\0" * 1024),
+        "pixel-offset-past-end": bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000),
+        "8bit-index-past-palette": bmp(8, 8, 8, rows(8, 8, 8, lambda x, y: 200), colours_used=2),
+        "1bit-index-past-palette": bmp(8, 2, 1, rows(8, 2, 1, lambda x, y: 1), colours_used=1),
+        "4bit-index-past-palette": bmp(8, 2, 4, rows(8, 2, 4, lambda x, y: 15), colours_used=4),
+        "rle8-absolute-run-past-end": bmp(8, 2, 8, bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1", compression=1),
+        "rle8-delta-below-last-row": bmp(8, 2, 8, bytes((8, 1, 0, 2, 0, 1, 0, 3, 1, 2, 3, 0, 0, 1)),
+                                         compression=1),
+        "rle8-delta-past-bottom": bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1),
+        "rle8-delta-then-absolute-past-right": bmp(8, 4, 8, bytes((0, 2, 7, 0, 0, 4, 1, 2, 3, 4, 0, 1)),
+                                                   compression=1),
+        "rle8-run-index-past-palette": bmp(8, 2, 8, bytes((8, 77, 0, 0, 0, 1)), compression=1, colours_used=4),
+        "rle4-absolute-run-past-end": bmp(8, 2, 4, bytes((0, 200)) + b"\x11" * 100 + b"\0\1", compression=2),
+        "rle4-index-past-palette": bmp(8, 2, 4, bytes((8, 0xEE, 0, 0, 0, 1)), compression=2, colours_used=2),
+        "bitfields-mask-too-wide": bmp(4, 4, 16, rows(4, 4, 16), compression=3,
+                                       masks=(0xFFFF, 0, 0, 0), header_size=108),
+        "bitfields-mask-outside-pixel": bmp(4, 4, 16, rows(4, 4, 16), compression=3,
+                                            masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108),
+        "header-size-too-small": bmp(4, 4, 24, rows(4, 4, 24))[:14] + struct.pack("<I", 20) + b"\0" * 80,
+    }
+    return pictures

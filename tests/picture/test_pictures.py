@@ -1,0 +1,64 @@
+"""The front end's picture loading on valid BMPs of every kind and on a
+corpus of damaged ones, each run under valgrind memcheck: damaged files give
+the empty picture and a log message, never an invalid access or a crash."""
+
+import os
+import re
+import subprocess
+from pathlib import Path
+
+import pytest
+
+from corpus import damaged_pictures, valid_pictures
+
+PROBE = os.environ["FRONTEND_PICTURE_PROBE"]
+# Inputs the fuzzer once found troublesome stay here for good.
+FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
+SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
+
+
+def load_all(directory, names, under_valgrind):
+    command = [PROBE] + [str(directory / name) for name in names]
+    if under_valgrind:
+        command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--errors-for-leak-kinds=none",
+                   "--quiet", f"--suppressions={SUPPRESSIONS}"] + command
+    result = subprocess.run(command, capture_output=True, text=True, timeout=900)
+    assert result.returncode == 0, f"exit {result.returncode}\n{result.stderr[-4000:]}"
+    loaded = dict(line.rsplit(": ", 1) for line in result.stdout.splitlines())
+    return {Path(path).name: size for path, size in loaded.items()}, result.stderr
+
+
+@pytest.fixture(scope="module")
+def corpus(tmp_path_factory):
+    directory = tmp_path_factory.mktemp("pictures")
+    pictures = {**valid_pictures(), **damaged_pictures()}
+    if FOUND_BY_FUZZER.is_dir():
+        pictures.update({"fuzz-" + path.name: path.read_bytes() for path in FOUND_BY_FUZZER.iterdir()
+                         if not path.name.startswith(".")})
+    for name, content in pictures.items():
+        (directory / name).write_bytes(content)
+    return directory
+
+
+@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
+def test_valid_pictures_load_at_their_size(corpus, under_valgrind):
+    names = sorted(valid_pictures())
+    loaded, _ = load_all(corpus, names, under_valgrind)
+    for name in names:
+        width, height = re.search(r"(\d+)x(\d+)$", name).groups()
+        assert loaded[name] == f"{width}x{height}", name
+
+
+@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
+def test_damaged_pictures_give_the_empty_picture_and_a_log_message(corpus, under_valgrind):
+    names = sorted(set(os.listdir(corpus)) - set(valid_pictures()))
+    loaded, log = load_all(corpus, names, under_valgrind)
+    assert {name: size for name, size in loaded.items() if size != "empty"} == {}
+    for name in names:
+        assert name in log, f"no log message names {name}"
+
+
+def test_missing_picture_is_reported_by_the_toolkit(tmp_path):
+    loaded, log = load_all(tmp_path, ["absent.bmp"], under_valgrind=False)
+    assert loaded == {"absent.bmp": "empty"}
+    assert "Failed to load image from file" in log
