@@ -2,7 +2,7 @@
 
 import pytest
 
-from conftest import WEB_PAGE_ADDRESS, MARKER_TEXT, SLOWDOWN
+from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS
 from desktop import wait_until
 
 EXIT = (40, 380)
@@ -27,7 +27,8 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
                    what=f"opener start number {presses}")
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
     assert run.is_running()
-    assert "xdg-open stand-in" not in run.output, "the opener's chatter stays off the terminal"
+    if not ON_WINE:  # under Wine, the opener is started by Wine's own browser launcher
+        assert "xdg-open stand-in" not in run.output, "the opener's chatter stays off the terminal"
 
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
@@ -78,6 +79,7 @@ def test_closing_the_window_never_writes_the_marker(desktop, installation, splas
     assert not installation.marker.exists()
 
 
+@pytest.mark.skipif(ON_WINE, reason="Windows handles mnemonics only in tab-traversal windows, which the frame is not")
 def test_mnemonics_press_the_buttons(desktop, installation, splash):
     run, window = splash
     press(desktop, window, CHECKBOX)
