@@ -102,3 +102,39 @@ def test_next_start_after_ticked_exit_is_silent(desktop, installation, run_front
     second = run_frontend()
     assert second.wait_for_exit() == 0
     assert len(installation.starts_of("quake3.exe")) == 2
+
+
+def make_opener_fail(installation):
+    (installation.bin / "xdg-open").write_text("#!/bin/sh\necho no browser >&2\nexit 3\n")
+
+
+@pytest.mark.skipif(ON_WINE, reason="not yet tried under Wine, whose browser launcher has its own fallbacks")
+@pytest.mark.parametrize("spoil", [lambda place: (place.bin / "xdg-open").unlink(), make_opener_fail],
+                         ids=["opener-missing", "opener-failing"])
+def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop, installation, run_frontend, spoil):
+    spoil(installation)
+    run = run_frontend()
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, CHECK_IT_OUT)
+    press(desktop, window, CHECK_IT_OUT)
+
+    assert run.is_running()
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT
+
+
+@pytest.mark.skipif(ON_WINE, reason="each press starts cmd, start and Wine's browser launcher: minutes under Wine")
+def test_many_presses_of_check_it_out_keep_the_window_responsive(desktop, installation, splash):
+    run, window = splash
+    press(desktop, window, CHECKBOX)
+    # Input is off while the interpreter runs, so each press waits for the last.
+    for presses in range(1, 201):
+        press(desktop, window, CHECK_IT_OUT)
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 10 * SLOWDOWN,
+                   what=f"opener start number {presses}")
+
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
