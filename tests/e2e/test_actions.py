@@ -16,8 +16,10 @@ def press(desktop, window, control):
 
 
 def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
-    # The opener keeps running, as a browser may; the button must not wait for it.
-    installation.env["STANDIN_LINGER_XDG_OPEN"] = "60"
+    # The opener keeps running, as a browser may; the button must not wait for
+    # it. (Wine's own browser launcher does wait for it, so not there.)
+    if not ON_WINE:
+        installation.env["STANDIN_LINGER_XDG_OPEN"] = "60"
     run = run_frontend()
     window = run.wait_for_splash()
     press(desktop, window, CHECKBOX)
