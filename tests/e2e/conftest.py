@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -17,6 +18,8 @@ from bmp import bmp24
 from desktop import Desktop, matching, wait_until
 
 HERE = Path(__file__).resolve().parent
+# The picture corpus (valid and damaged BMPs) is shared with the picture tests.
+sys.path.insert(0, str(HERE.parent / "picture"))
 PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
 ON_WINE = PLATFORM == "wine"
 FRONTEND = os.environ["FRONTEND_EXE"]

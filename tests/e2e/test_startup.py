@@ -2,12 +2,12 @@
 silent end (marker file) or the splash window."""
 
 import os
-import struct
 import time
 
 import pytest
 
 from conftest import FRONTEND, GAME_COMMAND_LINE, ON_WINE, SHORT_WAIT_S, SLOWDOWN
+from corpus import damaged_pictures
 from desktop import matching, wait_until
 
 
@@ -102,9 +102,7 @@ def test_missing_game_still_waits_and_shows_the_splash(installation, run_fronten
 
 # An RLE run past the picture's end: the toolkit's reader alone would write
 # past its pixel buffer.
-DAMAGED_RLE8 = (b"BM" + struct.pack("<IHHI", 0, 0, 0, 1078)
-                + struct.pack("<IiiHHIIiiII", 40, 8, 2, 1, 8, 1, 0, 0, 0, 0, 0)
-                + b"\0" * 1024 + bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1")
+DAMAGED_RLE8 = damaged_pictures()["rle8-absolute-run-past-end"]
 
 
 @pytest.mark.parametrize("content", [None, DAMAGED_RLE8, b"BM\0\0"], ids=["missing", "damaged-rle", "truncated"])
