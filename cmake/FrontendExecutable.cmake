@@ -22,6 +22,8 @@ endif()
 
 set(FRONTEND_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../src")
 
+option(FRONTEND_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
 function(add_frontend_executable name wait_ms)
   if(WIN32)
     set(platform_source "${FRONTEND_SOURCE_DIR}/platform/platform_windows.cpp")
@@ -43,6 +45,11 @@ function(add_frontend_executable name wait_ms)
     "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${name} PRIVATE -Wall -Wextra)
+  endif()
+  if(FRONTEND_SANITIZE)
+    target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                           -fno-omit-frame-pointer)
+    target_link_options(${name} PRIVATE -fsanitize=address,undefined)
   endif()
   target_link_libraries(${name} PRIVATE frontend_wx)
 endfunction()
