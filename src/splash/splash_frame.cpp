@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
 
@@ -77,12 +78,18 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 {
     if (m_dontShowAgain)
     {
-        // A failed create is logged by wxFile itself; writing to a file that
-        // never opened would only add a debug assertion on top.
+        // wxFile logs a failed create or write itself. Writing to a file that
+        // never opened would only add a debug assertion on top, and a marker
+        // cut short by a full disk would still silence every later start, as
+        // if the write had worked.
+        const wxString markerPath(platform::LocalPath(MARKER_FILE_PATH));
         wxFile marker;
-        if (marker.Create(wxString(platform::LocalPath(MARKER_FILE_PATH)), true, wxS_DEFAULT))
-            marker.Write(MARKER_TEXT, MARKER_TEXT_LENGTH);
-        marker.Close();
+        if (marker.Create(markerPath, true, wxS_DEFAULT))
+        {
+            const bool written = marker.Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
+            if (!marker.Close() || !written)
+                wxRemoveFile(markerPath);
+        }
     }
     Close(true);
 }

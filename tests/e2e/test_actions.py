@@ -1,9 +1,12 @@
 """What the splash window's controls do, and what closing it leaves on disk."""
 
+import os
+import subprocess
+
 import pytest
 
 from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS
-from desktop import wait_until
+from desktop import matching, wait_until
 
 EXIT = (40, 380)
 CHECK_IT_OUT = (170, 380)
@@ -140,3 +143,58 @@ def test_many_presses_of_check_it_out_keep_the_window_responsive(desktop, instal
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+
+
+def mount_mod_dir(installation, size):
+    """Puts the installation's vostrelan directory, picture inside, on a small
+    file system of its own (file modes do not stop root; a mount does)."""
+    picture = installation.picture.read_bytes()
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs",
+                              str(installation.mod_dir)], capture_output=True, text=True)
+    if mounted.returncode != 0:
+        pytest.skip(f"cannot mount a file system here: {mounted.stderr.strip()}")
+    installation.picture.write_bytes(picture)
+
+
+def make_read_only(installation):
+    subprocess.run(["mount", "-o", "remount,ro", str(installation.mod_dir)], check=True)
+
+
+def fill_up(installation):
+    filler = os.open(installation.mod_dir / "filler", os.O_WRONLY | os.O_CREAT)
+    try:
+        while os.write(filler, b"\0" * 4096) > 0:
+            pass
+    except OSError:
+        pass
+    finally:
+        os.close(filler)
+
+
+@pytest.fixture(params=[make_read_only, fill_up], ids=["read-only", "full"])
+def unwritable_mod_dir(request, installation):
+    mount_mod_dir(installation, "4m")
+    try:
+        request.param(installation)
+        yield installation
+    finally:
+        subprocess.run(["umount", "-l", str(installation.mod_dir)], check=False)
+
+
+def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run_frontend):
+    installation = unwritable_mod_dir
+    run = run_frontend()
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, EXIT)
+
+    # The splash goes; the toolkit's log reports the failure.
+    dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
+                        what="the log's report of the failed write")
+    assert window not in run.windows()
+    desktop.key("Return", dialog[0])
+    assert run.wait_for_exit() == 0
+    assert not installation.marker.exists(), "no marker, not even a cut-short one"
+
+    again = run_frontend()
+    again.wait_for_splash()
