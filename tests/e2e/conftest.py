@@ -127,19 +127,18 @@ def installation(tmp_path):
 class FrontendRun:
     """One start of the real front end in an installation directory."""
 
-    def __init__(self, desktop, installation, executable):
+    def __init__(self, desktop, installation, executable, runner=()):
         self.desktop = desktop
         self.installation = installation
         self.executable = executable
+        self.runner = list(runner)
         self.output_path = installation.records / "frontend.out"
         self.process = None
 
     def start(self):
         env = dict(self.desktop.env, **self.installation.env)
         env["PATH"] = f"{self.installation.bin}:{env['PATH']}"
-        prefix = os.environ.get("FRONTEND_TEST_RUNNER", "").split()
-        if ON_WINE:
-            prefix = ["wine"] + prefix
+        prefix = ["wine"] if ON_WINE else self.runner
         with open(self.output_path, "wb") as output:
             self.started = time.time()
             self.process = subprocess.Popen(prefix + [self.executable], cwd=self.installation.dir,
@@ -181,8 +180,8 @@ class FrontendRun:
 def run_frontend(desktop, installation):
     runs = []
 
-    def start(executable=FRONTEND_SHORT_WAIT):
-        run = FrontendRun(desktop, installation, executable).start()
+    def start(executable=FRONTEND_SHORT_WAIT, runner=()):
+        run = FrontendRun(desktop, installation, executable, runner).start()
         runs.append(run)
         return run
 
