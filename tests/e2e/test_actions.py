@@ -18,6 +18,16 @@ def press(desktop, window, control):
     desktop.click(x + control[0], y + control[1])
 
 
+def wait_for_the_interpreter():
+    """The window takes no input until the command interpreter has ended.
+    Under Wine that is cmd, start and Wine's browser launcher, which waits for
+    the opener; on Linux the shell has ended by the time the opener runs."""
+    if ON_WINE:
+        wait_until(lambda: subprocess.run(["pgrep", "-f", r"cmd\.exe|start\.exe|winebrowser"],
+                                          capture_output=True).returncode != 0,
+                   30 * SLOWDOWN, what="the command interpreter to end")
+
+
 def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
     # The opener keeps running, as a browser may; the button must not wait for
     # it. (Wine's own browser launcher does wait for it, so not there.)
@@ -28,8 +38,9 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
     press(desktop, window, CHECKBOX)
     for presses in (1, 2, 3):
         press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 10 * SLOWDOWN,
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 30 * SLOWDOWN,
                    what=f"opener start number {presses}")
+        wait_for_the_interpreter()
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
     assert run.is_running()
     if not ON_WINE:  # under Wine, the opener is started by Wine's own browser launcher
@@ -188,10 +199,10 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
     press(desktop, window, CHECKBOX)
     press(desktop, window, EXIT)
 
-    # The splash goes; the toolkit's log reports the failure.
+    # The toolkit's log reports the failure (on Windows over the splash, at
+    # the next idle time; on Linux as the window goes), and the window closes.
     dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
                         what="the log's report of the failed write")
-    assert window not in run.windows()
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not installation.marker.exists(), "no marker, not even a cut-short one"

@@ -136,3 +136,19 @@ def test_default_build_waits_ten_seconds(installation, run_frontend):
     assert game["time"] - run.started < 10
     assert run.shown - game["time"] >= 10.0 - 0.05
     assert run.windows() == {window: "Yorvex"}
+
+
+def test_missing_mod_directory_shows_an_empty_splash_and_creates_nothing(desktop, installation, run_frontend):
+    installation.picture.unlink()
+    installation.mod_dir.rmdir()
+    run = run_frontend()
+    window = run.wait_for_splash()
+
+    dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
+                         what="the log's report of the missing picture")
+    desktop.key("Return", dialogs[0])
+    desktop.request_close(window)
+
+    assert run.wait_for_exit() == 0
+    assert not installation.mod_dir.exists(), "the game's directory is not the front end's to create"
+    assert_game_started_once_in(installation)
