@@ -27,6 +27,9 @@ option(FRONTEND_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 function(add_frontend_executable name wait_ms)
   if(WIN32)
     set(platform_source "${FRONTEND_SOURCE_DIR}/platform/platform_windows.cpp")
+    configure_file("${FRONTEND_SOURCE_DIR}/app/windows/frontend.rc.in"
+                   "${CMAKE_BINARY_DIR}/frontend.rc" @ONLY)
+    list(APPEND platform_source "${CMAKE_BINARY_DIR}/frontend.rc")
   else()
     set(platform_source "${FRONTEND_SOURCE_DIR}/platform/platform_posix.cpp")
   endif()

@@ -11,11 +11,11 @@ from Xlib import X, display as xdisplay, protocol
 class Desktop:
     WIDTH, HEIGHT = 1280, 1024
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+             f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as announced:

@@ -1,0 +1,50 @@
+// The toolkit's floor for the splash: a wx application that only loads the
+// picture (argv[1]) and builds and shows the same frame, strip, buttons and
+// checkbox, painting the bitmap the same way. No game, no wait, no marker.
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+class FloorFrame : public wxFrame
+{
+public:
+    explicit FloorFrame(const wxBitmap& picture)
+        : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxDefaultSize,
+                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+          m_bitmap(picture)
+    {
+        const int width = picture.GetWidth();
+        const int height = picture.GetHeight();
+        SetClientSize(width, height + 128);
+        new wxPanel(this, wxID_ANY, wxPoint(0, height), wxSize(width, 1), wxTAB_TRAVERSAL);
+        new wxButton(this, 0, "  &Exit  ", wxPoint(30, height + 20));
+        new wxButton(this, 1, "&Check it out", wxPoint(150, height + 20));
+        new wxCheckBox(this, 2, "Don't display this screen again", wxPoint(30, height + 50));
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            dc.DrawBitmap(m_bitmap, 0, 0, false);
+        });
+        Show(true);
+    }
+
+private:
+    wxBitmap m_bitmap;
+};
+
+class FloorApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxImage image;
+        image.LoadFile(argv[1], wxBITMAP_TYPE_BMP);
+        SetTopWindow(new FloorFrame(wxBitmap(image)));
+        return true;
+    }
+};
+
+wxIMPLEMENT_APP(FloorApp);

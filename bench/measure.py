@@ -1,0 +1,319 @@
+"""The benchmark's measurements; bench/run builds the programs and calls this.
+
+Every time is wall-clock, taken on both sides where two processes meet (the
+stand-in game writes the time of its first instruction), and a picture
+counts as shown from the first moment its window's pixels match it, polled
+on the X server after the window is mapped. Each figure is the median of
+the runs, with min and max."""
+
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import date
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(REPO / "tests" / "e2e"))
+from bmp import bmp24, pattern_pixel  # noqa: E402
+from desktop import Desktop  # noqa: E402
+
+BUILD = Path(sys.argv[1])
+RUNS = int(sys.argv[2])
+SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
+WAIT_S = 10.0
+WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-"))
+
+
+def stamp(path):
+    return float(path.read_text()) if path.exists() and path.read_text().strip() else None
+
+
+def peak_rss_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return None
+
+
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+class Screen:
+    def __init__(self):
+        self.desktop = Desktop(4400, 2700)
+
+    def window_named(self, name, pid=None):
+        args = ["search", "--onlyvisible", "--name", f"^{name}"]
+        if pid:
+            args[1:1] = ["--pid", str(pid)]
+        out = self.desktop.xdotool(*args, check=False).split()
+        return int(out[0]) if out else None
+
+    def picture_shown(self, window, width, height):
+        """True once the window shows the picture: its first pixels and the
+        last pixel of it that the window has room for."""
+        x, y, window_width, window_height = self.desktop.client_rect(window)
+        look = self.desktop.pixels(x, y, min(window_width, 200), min(window_height, 200))
+        first = [pattern_pixel(i, 0) for i in range(3)]
+        for oy, row in enumerate(look):
+            for ox in range(len(row) - 2):
+                if row[ox:ox + 3] == first:
+                    last_x = min(width, window_width - ox) - 1
+                    last_y = min(height, window_height - oy) - 1
+                    if last_x < 0 or last_y < 0:
+                        return False
+                    corner = self.desktop.pixels(x + ox + last_x, y + oy + last_y, 1, 1)[0][0]
+                    return corner == pattern_pixel(last_x, last_y)
+        return False
+
+    def wait_for_picture(self, process, name, width, height, timeout=60):
+        deadline = time.time() + timeout
+        window = None
+        while time.time() < deadline:
+            if process.poll() is not None:
+                raise RuntimeError(f"{name}: ended early")
+            window = window or self.window_named(name, process.pid)
+            if window and self.picture_shown(window, width, height):
+                return time.time()
+            time.sleep(0.001)
+        raise RuntimeError(f"{name}: no picture within {timeout} s")
+
+
+def installation(width, height, marker=False, windows_game=None):
+    place = Path(tempfile.mkdtemp(dir=WORK))
+    (place / "vostrelan").mkdir()
+    shutil.copy(WORK / f"picture-{width}x{height}.bmp", place / "vostrelan" / "yorvex1.bmp")
+    if marker:
+        (place / "vostrelan" / "yorvex.cfg").write_bytes(b"x")
+    if windows_game:
+        shutil.copy(windows_game, place / "quake3.exe")
+    return place
+
+
+def environment(screen, place):
+    env = dict(screen.desktop.env)
+    env["PATH"] = f"{BUILD / 'bench'}:{env['PATH']}"
+    env["BENCH_GAME_STAMP"] = str(place / "game.stamp")
+    return env
+
+
+def end(process):
+    process.kill()
+    process.wait()
+
+
+def summary(values):
+    values = [v for v in values if v is not None]
+    return (statistics.median(values), min(values), max(values)) if values else (None, None, None)
+
+
+def run_frontend(screen, width, height, measure_idle):
+    place = installation(width, height)
+    started = time.time()
+    process = subprocess.Popen([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = screen.wait_for_picture(process, "Yorvex", width, height, timeout=40)
+    game = stamp(place / "game.stamp")
+    time.sleep(0.5)
+    result = {"launch": game - started, "wait": shown - game, "picture": shown - (game + WAIT_S),
+              "rss": peak_rss_mib(process.pid)}
+    if measure_idle:
+        before = cpu_seconds(process.pid)
+        time.sleep(10)
+        result["idle_cpu"] = cpu_seconds(process.pid) - before
+    end(process)
+    return result
+
+
+def run_marker_path(screen):
+    place = installation(640, 352, marker=True)
+    started = time.time()
+    subprocess.run([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    return time.time() - started
+
+
+def run_shell_launcher(screen):
+    place = installation(640, 352)
+    started = time.time()
+    process = subprocess.Popen(["sh", "-c", "quake3.exe +set vm_cgame 2 & sleep 10"], cwd=place,
+                               env=environment(screen, place))
+    while stamp(place / "game.stamp") is None:
+        time.sleep(0.001)
+    end(process)
+    return stamp(place / "game.stamp") - started
+
+
+def run_floor_oninit(screen):
+    place = installation(640, 352)
+    env = environment(screen, place)
+    env["BENCH_STAMP"] = str(place / "oninit.stamp")
+    started = time.time()
+    subprocess.run([BUILD / "bench" / "floor_oninit"], env=env, check=False)
+    return stamp(place / "oninit.stamp") - started
+
+
+def run_viewer(screen, command, name, width, height):
+    picture = WORK / f"picture-{width}x{height}.bmp"
+    started = time.time()
+    process = subprocess.Popen([part.replace("{picture}", str(picture)) for part in command],
+                               env=screen.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = screen.wait_for_picture(process, name, width, height)
+    time.sleep(0.5)
+    result = {"picture": shown - started, "rss": peak_rss_mib(process.pid)}
+    end(process)
+    return result
+
+
+def run_wine(screen, width, height, prefix):
+    game = REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"
+    place = installation(width, height, windows_game=game)
+    env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               STANDIN_RECORDS_WINDOWS="Z:" + str(place).replace("/", "\\"))
+    started = time.time()
+    process = subprocess.Popen(["wine", REPO / "build" / "windows" / "frontend.exe"], cwd=place, env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = screen.wait_for_picture(process, "Yorvex", width, height, timeout=60)
+    game = float((place / "quake3.exe.log").read_text().split("\t")[0])
+    end(process)
+    subprocess.run(["wineserver", "-k"], env=env, check=False)
+    return {"launch": game - started, "wait": shown - game, "picture": shown - (game + WAIT_S)}
+
+
+def ms(value):
+    return "-" if value is None else f"{value * 1000:.0f}"
+
+
+def row(label, values, unit=ms):
+    median, low, high = summary(values)
+    return f"| {label} | {unit(median)} | {unit(low)} | {unit(high)} |"
+
+
+def main():
+    for width, height in SIZES:
+        (WORK / f"picture-{width}x{height}.bmp").write_bytes(bmp24(width, height))
+    screen = Screen()
+    figures = {}
+    try:
+        figures["oninit"] = [run_floor_oninit(screen) for _ in range(RUNS)]
+        figures["shell"] = [run_shell_launcher(screen) for _ in range(RUNS)]
+        figures["marker"] = [run_marker_path(screen) for _ in range(RUNS)]
+        for width, height in SIZES:
+            size = f"{width}x{height}"
+            figures[size] = [run_frontend(screen, width, height, measure_idle=(i == 0)) for i in range(RUNS)]
+            figures["floor " + size] = [run_viewer(screen, [str(BUILD / "bench" / "floor_window"), "{picture}"],
+                                                   "Floor", width, height) for _ in range(RUNS)]
+            figures["feh " + size] = [run_viewer(screen, ["feh", "--title", "BenchPeer", "{picture}"],
+                                                 "BenchPeer", width, height) for _ in range(RUNS)]
+            figures["yad " + size] = [run_viewer(screen, ["yad", "--picture", "--size=orig", "--title=BenchPeer",
+                                                          "--filename={picture}"], "BenchPeer", width, height)
+                                      for _ in range(RUNS)]
+        prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
+        env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=env)
+        figures["wine"] = [run_wine(screen, 640, 352, prefix) for _ in range(RUNS)]
+    finally:
+        screen.desktop.close()
+    write_results(figures)
+
+
+def sizes_of_programs():
+    linux = WORK / "frontend-stripped"
+    shutil.copy(BUILD / "frontend", linux)
+    subprocess.run(["strip", linux], check=True)
+    windows = WORK / "frontend-stripped.exe"
+    shutil.copy(REPO / "build" / "windows" / "frontend.exe", windows)
+    subprocess.run(["x86_64-w64-mingw32-strip", windows], check=True)
+    return linux.stat().st_size, windows.stat().st_size
+
+
+def write_results(figures):
+    def pick(name, key):
+        return [run[key] for run in figures[name]]
+
+    def med(values):
+        return summary(values)[0]
+
+    lines = [
+        "# Benchmark results", "",
+        f"Machine: {platform.node()}, {os.cpu_count()} cores, {platform.machine()}, Linux {platform.release()}. "
+        f"Date: {date.today()}. Runs per figure: {RUNS} (median, min, max). Xvfb with openbox.",
+        "Versions: " + ", ".join(subprocess.run(cmd, capture_output=True, text=True, shell=True).stdout.strip()
+                                 for cmd in ["wx-config --version | sed 's/^/wxWidgets /'",
+                                             "feh --version | head -n 1", "yad --version | sed 's/^/yad /'",
+                                             "wine --version"]) + ".", "",
+        "## Start-up (ms)", "", "| figure | median | min | max |", "|---|---|---|---|",
+        row("launch latency: front end start to the game's first instruction", pick("640x352", "launch")),
+        row("floor: a wx program's start to its OnInit", figures["oninit"]),
+        row("floor: plain shell launcher (`sh -c 'quake3.exe … & sleep 10'`)", figures["shell"]),
+        row("marker path: start to exit", figures["marker"]),
+        "", "## Splash (ms; memory in MiB)", "",
+        "| picture | figure | median | min | max |", "|---|---|---|---|---|",
+    ]
+    plot = []
+    for width, height in SIZES:
+        size = f"{width}x{height}"
+        floor_build = [p - med(figures["oninit"]) for p in pick("floor " + size, "picture")]
+        for label, values, unit in [
+            ("game start to first paint (10000 set)", pick(size, "wait"), ms),
+            ("time to picture after the wait", pick(size, "picture"), ms),
+            ("floor: build and paint the same window", floor_build, ms),
+            ("feh: start to picture", pick("feh " + size, "picture"), ms),
+            ("yad: start to picture", pick("yad " + size, "picture"), ms),
+            ("peak memory, front end", pick(size, "rss"), lambda v: f"{v:.1f}"),
+            ("peak memory, floor", pick("floor " + size, "rss"), lambda v: f"{v:.1f}"),
+            ("peak memory, feh", pick("feh " + size, "rss"), lambda v: f"{v:.1f}"),
+            ("peak memory, yad", pick("yad " + size, "rss"), lambda v: f"{v:.1f}"),
+        ]:
+            lines.append(row(f"{size} | {label}", values, unit))
+        plot.append((size, med(pick(size, "picture")), med(floor_build), med(pick("feh " + size, "picture")),
+                     med(pick("yad " + size, "picture")), med(pick(size, "rss")), med(pick("floor " + size, "rss")),
+                     med(pick("feh " + size, "rss")), med(pick("yad " + size, "rss"))))
+    idle = [run["idle_cpu"] for size in SIZES for run in figures[f"{size[0]}x{size[1]}"] if "idle_cpu" in run]
+    linux_size, windows_size = sizes_of_programs()
+    small, large = plot[0], plot[-1]
+    launch = med(pick("640x352", "launch"))
+    lines += [
+        "", "## Goals, as ratios", "",
+        f"- launch latency minus the floor's time to OnInit: {ms(launch - med(figures['oninit']))} ms "
+        f"(goal: at most 5 ms); {launch / med(figures['shell']):.1f} × the shell launcher",
+        f"- time to picture / floor's build and paint, 640x352: {small[1] / small[2]:.2f} (goal: at most 1.10)",
+        f"- 4096x2304 later than 640x352 by {ms(large[1] - small[1])} ms (goal: at most 100 ms)",
+        f"- peak memory / floor's, 640x352: {small[5] / small[6]:.2f} (goal: at most 1.10); "
+        f"/ feh's: {small[5] / small[7]:.2f}; / yad's: {small[5] / small[8]:.2f}",
+        f"- time to picture / feh's: {small[1] / small[3]:.2f}; / yad's: {small[1] / small[4]:.2f} (640x352)",
+        f"- CPU time while the splash sits idle for 10 s: {', '.join(f'{v:.2f}' for v in idle)} s (goal: 0.00)",
+        "", "## Under Wine (frontend.exe, 640x352, ms)", "", "| figure | median | min | max |", "|---|---|---|---|",
+        row("launch latency", pick("wine", "launch")),
+        row("game start to first paint", pick("wine", "wait")),
+        row("time to picture after the wait", pick("wine", "picture")),
+        "", "## Executables", "",
+        f"- Linux `frontend` (stripped, toolkit shared): {linux_size / 1024:.0f} KiB",
+        f"- Windows `frontend.exe` (stripped, static): {windows_size / 1024:.0f} KiB",
+        "", "![Time to picture and peak memory](time-and-memory.png)", "",
+    ]
+    (REPO / "bench" / "RESULTS.md").write_text("\n".join(lines))
+    data = WORK / "plot.dat"
+    data.write_text("\n".join(" ".join(str(v) if i == 0 else f"{v * 1000:.1f}" if i <= 4 else f"{v:.1f}"
+                                       for i, v in enumerate(entry)) for entry in plot) + "\n")
+    subprocess.run(["gnuplot", "-e", f"""
+        set terminal pngcairo size 1100,450; set output '{REPO / "bench" / "time-and-memory.png"}';
+        set multiplot layout 1,2; set style data histograms; set style fill solid 0.8; set key top left;
+        set title 'Time to picture (ms)'; plot '{data}' using 2:xtic(1) title 'front end (after the wait)',
+          '' using 3 title 'wx floor', '' using 4 title 'feh', '' using 5 title 'yad';
+        set title 'Peak memory (MiB)'; plot '{data}' using 6:xtic(1) title 'front end',
+          '' using 7 title 'wx floor', '' using 8 title 'feh', '' using 9 title 'yad';
+        unset multiplot"""], check=True)
+    print((REPO / "bench" / "RESULTS.md").read_text())
+
+
+if __name__ == "__main__":
+    main()
