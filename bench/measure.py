@@ -151,6 +151,19 @@ def run_shell_launcher(screen):
     return stamp(place / "game.stamp") - started
 
 
+def run_frontend_launch(screen):
+    """Start to the game's first instruction; the rest of the start is not
+    waited for."""
+    place = installation(640, 352, marker=True)
+    started = time.time()
+    process = subprocess.Popen([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while stamp(place / "game.stamp") is None:
+        time.sleep(0.001)
+    end(process)
+    return stamp(place / "game.stamp") - started
+
+
 def run_floor_oninit(screen):
     place = installation(640, 352)
     env = environment(screen, place)
@@ -200,10 +213,18 @@ def main():
     for width, height in SIZES:
         (WORK / f"picture-{width}x{height}.bmp").write_bytes(bmp24(width, height))
     screen = Screen()
-    figures = {}
+    figures = {"versions": ", ".join(
+        subprocess.run(command, capture_output=True, text=True, shell=True, env=screen.desktop.env).stdout.strip()
+        for command in ["wx-config --version | sed 's/^/wxWidgets /'", "feh --version | head -n 1",
+                        "yad --version 2>/dev/null | sed 's/^/yad /'", "wine --version"])}
     try:
-        figures["oninit"] = [run_floor_oninit(screen) for _ in range(RUNS)]
-        figures["shell"] = [run_shell_launcher(screen) for _ in range(RUNS)]
+        # Start-up figures are small and the machine is noisy: take them
+        # interleaved, twice as often, so that drift hits all three alike.
+        figures["oninit"], figures["launch"], figures["shell"] = [], [], []
+        for _ in range(2 * RUNS):
+            figures["oninit"].append(run_floor_oninit(screen))
+            figures["launch"].append(run_frontend_launch(screen))
+            figures["shell"].append(run_shell_launcher(screen))
         figures["marker"] = [run_marker_path(screen) for _ in range(RUNS)]
         for width, height in SIZES:
             size = f"{width}x{height}"
@@ -212,7 +233,9 @@ def main():
                                                    "Floor", width, height) for _ in range(RUNS)]
             figures["feh " + size] = [run_viewer(screen, ["feh", "--title", "BenchPeer", "{picture}"],
                                                  "BenchPeer", width, height) for _ in range(RUNS)]
+            # yad's window is sized to hold the whole picture, as the others' are.
             figures["yad " + size] = [run_viewer(screen, ["yad", "--picture", "--size=orig", "--title=BenchPeer",
+                                                          f"--width={width + 60}", f"--height={height + 130}",
                                                           "--filename={picture}"], "BenchPeer", width, height)
                                       for _ in range(RUNS)]
         prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
@@ -246,12 +269,9 @@ def write_results(figures):
         "# Benchmark results", "",
         f"Machine: {platform.node()}, {os.cpu_count()} cores, {platform.machine()}, Linux {platform.release()}. "
         f"Date: {date.today()}. Runs per figure: {RUNS} (median, min, max). Xvfb with openbox.",
-        "Versions: " + ", ".join(subprocess.run(cmd, capture_output=True, text=True, shell=True).stdout.strip()
-                                 for cmd in ["wx-config --version | sed 's/^/wxWidgets /'",
-                                             "feh --version | head -n 1", "yad --version | sed 's/^/yad /'",
-                                             "wine --version"]) + ".", "",
+        "Versions: " + figures["versions"] + ".", "",
         "## Start-up (ms)", "", "| figure | median | min | max |", "|---|---|---|---|",
-        row("launch latency: front end start to the game's first instruction", pick("640x352", "launch")),
+        row("launch latency: front end start to the game's first instruction", figures["launch"]),
         row("floor: a wx program's start to its OnInit", figures["oninit"]),
         row("floor: plain shell launcher (`sh -c 'quake3.exe … & sleep 10'`)", figures["shell"]),
         row("marker path: start to exit", figures["marker"]),
@@ -280,13 +300,14 @@ def write_results(figures):
     idle = [run["idle_cpu"] for size in SIZES for run in figures[f"{size[0]}x{size[1]}"] if "idle_cpu" in run]
     linux_size, windows_size = sizes_of_programs()
     small, large = plot[0], plot[-1]
-    launch = med(pick("640x352", "launch"))
+    launch = med(figures["launch"])
     lines += [
         "", "## Goals, as ratios", "",
         f"- launch latency minus the floor's time to OnInit: {ms(launch - med(figures['oninit']))} ms "
         f"(goal: at most 5 ms); {launch / med(figures['shell']):.1f} × the shell launcher",
         f"- time to picture / floor's build and paint, 640x352: {small[1] / small[2]:.2f} (goal: at most 1.10)",
-        f"- 4096x2304 later than 640x352 by {ms(large[1] - small[1])} ms (goal: at most 100 ms)",
+        f"- 4096x2304 later than 640x352 by {ms(large[1] - small[1])} ms (goal: at most 100 ms); "
+        f"the floor's own difference: {ms(large[2] - small[2])} ms",
         f"- peak memory / floor's, 640x352: {small[5] / small[6]:.2f} (goal: at most 1.10); "
         f"/ feh's: {small[5] / small[7]:.2f}; / yad's: {small[5] / small[8]:.2f}",
         f"- time to picture / feh's: {small[1] / small[3]:.2f}; / yad's: {small[1] / small[4]:.2f} (640x352)",
@@ -306,7 +327,8 @@ def write_results(figures):
                                        for i, v in enumerate(entry)) for entry in plot) + "\n")
     subprocess.run(["gnuplot", "-e", f"""
         set terminal pngcairo size 1100,450; set output '{REPO / "bench" / "time-and-memory.png"}';
-        set multiplot layout 1,2; set style data histograms; set style fill solid 0.8; set key top left;
+        set multiplot layout 1,2; set style data histograms; set style fill solid 0.8;
+        set key top left reverse Left; set yrange [0:*];
         set title 'Time to picture (ms)'; plot '{data}' using 2:xtic(1) title 'front end (after the wait)',
           '' using 3 title 'wx floor', '' using 4 title 'feh', '' using 5 title 'yad';
         set title 'Peak memory (MiB)'; plot '{data}' using 6:xtic(1) title 'front end',

@@ -193,7 +193,15 @@ std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
 
 } // namespace
 
-std::string FindBmpDamage(const unsigned char* data, std::size_t size)
+bool BmpNeedsWholeFile(const unsigned char* start, std::size_t size)
+{
+    if (size < 30 || start[0] != 'B' || start[1] != 'M')
+        return true;
+    const int bitsPerPixel = ReadI32(start + 14) == 12 ? ReadU16(start + 24) : ReadU16(start + 28);
+    return bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32;
+}
+
+std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize)
 {
     // Shorter headers make the reader give up on its own.
     if (size < 18 || data[0] != 'B' || data[1] != 'M')
@@ -258,7 +266,7 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size)
         paletteBytes = static_cast<long long>(picture.colourCount) * (coreHeader ? 3 : 4);
     }
     const long long pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
-    if (pixelStart > static_cast<long long>(size))
+    if (pixelStart > static_cast<long long>(fileSize))
         return "the pixel data starts past the end of the file";
     if (depth >= 16)
         return {};

@@ -10,4 +10,20 @@
 // Returns an empty string for a file that is safe to decode, otherwise what
 // is wrong with it. A file that is merely cut short counts as safe: the
 // reader notices that itself.
-std::string FindBmpDamage(const unsigned char* data, std::size_t size);
+//
+// `data` holds the first `size` bytes of a file of `fileSize` bytes: the whole
+// file for pictures with a colour table, the headers alone will do for the
+// others (BmpNeedsWholeFile tells which from the first bytes).
+std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize);
+
+inline std::string FindBmpDamage(const unsigned char* data, std::size_t size)
+{
+    return FindBmpDamage(data, size, size);
+}
+
+// Headers of every kind the reader knows fit in this many leading bytes.
+constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
+
+// False only for pictures without a colour table (16 bits per pixel or
+// more), whose check needs nothing past their headers.
+bool BmpNeedsWholeFile(const unsigned char* start, std::size_t size);

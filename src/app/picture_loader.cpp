@@ -2,6 +2,7 @@
 
 #include "app/bmp_structure.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/file.h>
@@ -9,6 +10,19 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+
+namespace
+{
+
+bool ReadFully(wxFile& file, unsigned char* buffer, std::size_t size, const wxString& path)
+{
+    if (size == 0 || file.Read(buffer, size) == static_cast<ssize_t>(size))
+        return true;
+    wxLogError("Can't load image from file '%s': the file could not be read.", path);
+    return false;
+}
+
+} // namespace
 
 wxImage LoadSplashPicture(const wxString& path)
 {
@@ -24,13 +38,32 @@ wxImage LoadSplashPicture(const wxString& path)
     const wxFileOffset length = file.IsOpened() ? file.Length() : wxInvalidOffset;
     if (length == wxInvalidOffset)
         return image;
-    std::vector<unsigned char> contents(static_cast<std::size_t>(length));
-    if (file.Read(contents.data(), contents.size()) != static_cast<ssize_t>(contents.size()))
+    const std::size_t fileSize = static_cast<std::size_t>(length);
+
+    // A picture without a colour table has neither runs nor palette indexes
+    // to check: its headers are enough, and the toolkit reads its pixels
+    // straight from the file instead of from a copy of it.
+    std::vector<unsigned char> start(std::min(fileSize, BMP_HEADERS_SIZE));
+    if (!ReadFully(file, start.data(), start.size(), path))
+        return image;
+    if (!BmpNeedsWholeFile(start.data(), start.size()))
     {
-        wxLogError("Can't load image from file '%s': the file could not be read.", path);
+        const std::string damage = FindBmpDamage(start.data(), start.size(), fileSize);
+        if (!damage.empty())
+        {
+            wxLogError("Can't load image from file '%s': %s.", path, wxString(damage));
+            return image;
+        }
+        // A file cut short leaves a half-read picture behind; show none.
+        if (!image.LoadFile(path, wxBITMAP_TYPE_BMP))
+            image.Destroy();
         return image;
     }
 
+    std::vector<unsigned char> contents(fileSize);
+    std::copy(start.begin(), start.end(), contents.begin());
+    if (!ReadFully(file, contents.data() + start.size(), fileSize - start.size(), path))
+        return image;
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
 
