@@ -312,7 +312,11 @@ def write_results(figures):
         f"/ feh's: {small[5] / small[7]:.2f}; / yad's: {small[5] / small[8]:.2f}",
         f"- time to picture / feh's: {small[1] / small[3]:.2f}; / yad's: {small[1] / small[4]:.2f} (640x352)",
         f"- CPU time while the splash sits idle for 10 s: {', '.join(f'{v:.2f}' for v in idle)} s (goal: 0.00)",
-        "", "## Under Wine (frontend.exe, 640x352, ms)", "", "| figure | median | min | max |", "|---|---|---|---|",
+        "", "## Under Wine (frontend.exe, 640x352, ms)", "",
+        "Wine starts each Windows process in a few hundred milliseconds, so the stand-in game's first "
+        "instruction comes well after the front end's own start and after its wait has begun: the launch "
+        "latency is mostly Wine's, and the figures measured from the game's start read a little short.", "",
+        "| figure | median | min | max |", "|---|---|---|---|",
         row("launch latency", pick("wine", "launch")),
         row("game start to first paint", pick("wine", "wait")),
         row("time to picture after the wait", pick("wine", "picture")),
