@@ -37,8 +37,8 @@ function(add_frontend_executable name wait_ms)
   add_executable(${name} WIN32
     "${FRONTEND_SOURCE_DIR}/app/frontend_app.cpp"
     "${FRONTEND_SOURCE_DIR}/app/game_launcher.cpp"
-    "${FRONTEND_SOURCE_DIR}/app/picture_loader.cpp"
-    "${FRONTEND_SOURCE_DIR}/app/bmp_structure.cpp"
+    "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
+    "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp"
     "${FRONTEND_SOURCE_DIR}/splash/splash_frame.cpp"
     "${platform_source}")
   target_include_directories(${name} PRIVATE "${FRONTEND_SOURCE_DIR}")
@@ -48,6 +48,13 @@ function(add_frontend_executable name wait_ms)
     "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${name} PRIVATE -Wall -Wextra)
+  endif()
+  if(WIN32)
+    # The Windows program is one static executable, almost all of it the
+    # toolkit: build for size and let the linker drop every function that
+    # nothing calls (the toolkit is built with a section per function too).
+    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os -ffunction-sections -fdata-sections>)
+    target_link_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
   endif()
   if(FRONTEND_SANITIZE)
     target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -1,7 +1,7 @@
 #include "app/frontend_app.h"
 
 #include "app/game_launcher.h"
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
 #include "splash/splash_frame.h"
@@ -30,7 +30,7 @@ bool FrontendApp::OnInit()
 
     // Ending here skips the toolkit's shutdown on purpose: no window was
     // ever made, and nothing of the start is left to report to the player.
-    if (platform::CanOpenForReading(platform::LocalPath(MARKER_FILE_PATH)))
+    if (platform::CanOpenMarker(platform::LocalPath(MARKER_FILE_PATH)))
         std::exit(0);
 
     wxImage image = LoadSplashPicture(wxString(platform::LocalPath(PICTURE_FILE_PATH)));

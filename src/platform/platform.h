@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <wx/file.h>
 #include <wx/string.h>
 
 // What the rest of the front end needs from the platform it runs on. One
@@ -13,9 +14,18 @@ namespace platform
 // returns the same relative path in the platform's own spelling.
 std::string LocalPath(const char* windowsRelativePath);
 
-// True when the file at `path` can be opened for reading the way the game's
-// home platform understands it: a directory of that name does not count.
-bool CanOpenForReading(const std::string& path);
+// True when the marker file at `path` can be opened for reading the way the
+// game's home platform understands it: a directory of that name does not
+// count. Where that platform keeps a per-user copy of files that a protected
+// installation refused, the copy counts as well.
+bool CanOpenMarker(const std::string& path);
+
+// Creates or truncates the marker file at `path` for writing (read and write
+// for everybody) in `file`. Where the installation refuses the user and the
+// platform keeps per-user copies, the copy is created instead. Returns the
+// path of the file opened, or an empty string when none could be, in which
+// case the toolkit's log says why.
+wxString CreateMarker(wxFile& file, const std::string& path);
 
 // Blocks the calling thread for the whole time, even when signals (such as
 // the game ending early) arrive meanwhile.

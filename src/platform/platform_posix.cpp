@@ -22,7 +22,7 @@ std::string LocalPath(const char* windowsRelativePath)
     return path;
 }
 
-bool CanOpenForReading(const std::string& path)
+bool CanOpenMarker(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "r");
     if (file == nullptr)
@@ -34,6 +34,12 @@ bool CanOpenForReading(const std::string& path)
     const bool isDirectory = fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
     std::fclose(file);
     return !isDirectory;
+}
+
+wxString CreateMarker(wxFile& file, const std::string& path)
+{
+    const wxString marker(path);
+    return file.Create(marker, true, wxS_DEFAULT) ? marker : wxString();
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

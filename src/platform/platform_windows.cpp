@@ -2,25 +2,105 @@
 
 #include "common/frontend_constants.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include <wx/filename.h>
+#include <wx/log.h>
+
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 namespace platform
 {
+
+namespace
+{
+
+bool CanOpenForReading(const std::wstring& path)
+{
+    std::FILE* file = _wfopen(path.c_str(), L"rt");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// Windows once let programs of the game's era write into a protected
+// installation (below Program Files, say) by redirecting a refused write to
+// a per-user copy, <local application data>\VirtualStore\<full path without
+// its drive>, and serving later reads from there. It never does that for a
+// 64-bit program like this one, so the front end keeps the same place
+// itself: a marker written by an older front end stays in force, and a
+// standard user's tick is kept. Returns an empty string where Windows would
+// not redirect either (a network share) or the folder is unknown.
+std::wstring VirtualStoreCopyOf(const std::wstring& path)
+{
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return {};
+    std::wstring fullPath(needed, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), needed, &fullPath[0], nullptr);
+    if (length == 0 || length >= needed)
+        return {};
+    fullPath.resize(length);
+    if (fullPath.size() < 3 || fullPath[1] != L':' || fullPath[2] != L'\\')
+        return {};
+
+    PWSTR localAppData = nullptr;
+    const HRESULT found = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &localAppData);
+    std::wstring copy;
+    if (SUCCEEDED(found))
+        copy = std::wstring(localAppData) + L"\\VirtualStore" + fullPath.substr(2);
+    CoTaskMemFree(localAppData);
+    return copy;
+}
+
+bool IsDirectory(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+} // namespace
 
 std::string LocalPath(const char* windowsRelativePath)
 {
     return windowsRelativePath;
 }
 
-bool CanOpenForReading(const std::string& path)
+bool CanOpenMarker(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rt");
-    if (file == nullptr)
-        return false;
-    std::fclose(file);
-    return true;
+    const std::wstring marker = wxString(path).ToStdWstring();
+    if (CanOpenForReading(marker))
+        return true;
+    const std::wstring copy = VirtualStoreCopyOf(marker);
+    return !copy.empty() && CanOpenForReading(copy);
+}
+
+wxString CreateMarker(wxFile& file, const std::string& path)
+{
+    const wxString marker(path);
+    bool refused;
+    {
+        // A refusal is expected in a protected installation and has its
+        // answer below; a player must not see it reported as a failure.
+        wxLogNull quiet;
+        if (file.Create(marker, true, wxS_DEFAULT))
+            return marker;
+        refused = file.GetLastError() == EACCES && !IsDirectory(marker.ToStdWstring());
+    }
+
+    const std::wstring copy = refused ? VirtualStoreCopyOf(marker.ToStdWstring()) : std::wstring();
+    if (copy.empty())
+    {
+        // Once more, so that the toolkit reports the failure in its words.
+        return file.Create(marker, true, wxS_DEFAULT) ? marker : wxString();
+    }
+    const wxString copyPath(copy);
+    wxFileName::Mkdir(wxFileName(copyPath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return file.Create(copyPath, true, wxS_DEFAULT) ? copyPath : wxString();
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

@@ -82,9 +82,9 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         // never opened would only add a debug assertion on top, and a marker
         // cut short by a full disk would still silence every later start, as
         // if the write had worked.
-        const wxString markerPath(platform::LocalPath(MARKER_FILE_PATH));
         wxFile marker;
-        if (marker.Create(markerPath, true, wxS_DEFAULT))
+        const wxString markerPath = platform::CreateMarker(marker, platform::LocalPath(MARKER_FILE_PATH));
+        if (!markerPath.empty())
         {
             const bool written = marker.Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
             if (!marker.Close() || !written)

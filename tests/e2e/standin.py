@@ -2,9 +2,10 @@
 """Stand-in for the game and for the browser opener.
 
 Installed under the name of the program it replaces; every start appends one
-JSON line (arguments, working directory, time) to <name>.jsonl in
-$STANDIN_RECORDS, then prints some chatter and lingers as told, the way the
-real programs may.
+JSON line to <name>.jsonl in $STANDIN_RECORDS: arguments, working directory,
+process id, the time of its first instruction ("time") and the moment its
+parent started it ("launched", from the kernel's record of the fork), then
+prints some chatter and lingers as told, the way the real programs may.
 """
 
 import json
@@ -12,8 +13,20 @@ import os
 import sys
 import time
 
+
+def launched():
+    """When this process was forked, as a Unix time: the kernel counts it in
+    clock ticks since boot, so it is independent of how slowly the
+    interpreter started."""
+    with open("/proc/self/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    since_boot = int(fields[19]) / os.sysconf("SC_CLK_TCK")
+    return time.time() - (time.clock_gettime(time.CLOCK_BOOTTIME) - since_boot)
+
+
+now = time.time()
 name = os.path.basename(sys.argv[0])
-record = {"argv": sys.argv[1:], "cwd": os.getcwd(), "time": time.time()}
+record = {"argv": sys.argv[1:], "cwd": os.getcwd(), "time": now, "launched": launched(), "pid": os.getpid()}
 with open(os.path.join(os.environ["STANDIN_RECORDS"], name + ".jsonl"), "a") as records:
     records.write(json.dumps(record) + "\n")
 print(f"{name} stand-in chatter", flush=True)

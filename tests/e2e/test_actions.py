@@ -2,10 +2,11 @@
 
 import os
 import subprocess
+import time
 
 import pytest
 
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS
+from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, wait_for_the_interpreter
 from desktop import matching, wait_until
 
 EXIT = (40, 380)
@@ -16,16 +17,6 @@ CHECKBOX = (36, 408)
 def press(desktop, window, control):
     x, y, _, _ = desktop.client_rect(window)
     desktop.click(x + control[0], y + control[1])
-
-
-def wait_for_the_interpreter():
-    """The window takes no input until the command interpreter has ended.
-    Under Wine that is cmd, start and Wine's browser launcher, which waits for
-    the opener; on Linux the shell has ended by the time the opener runs."""
-    if ON_WINE:
-        wait_until(lambda: subprocess.run(["pgrep", "-f", r"cmd\.exe|start\.exe|winebrowser"],
-                                          capture_output=True).returncode != 0,
-                   30 * SLOWDOWN, what="the command interpreter to end")
 
 
 def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
@@ -40,7 +31,7 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
         press(desktop, window, CHECK_IT_OUT)
         wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 30 * SLOWDOWN,
                    what=f"opener start number {presses}")
-        wait_for_the_interpreter()
+        wait_for_the_interpreter(installation)
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
     assert run.is_running()
     if not ON_WINE:  # under Wine, the opener is started by Wine's own browser launcher
@@ -108,6 +99,33 @@ def test_mnemonics_press_the_buttons(desktop, installation, splash):
     assert installation.marker.read_bytes() == MARKER_TEXT
 
 
+@pytest.mark.skipif(ON_WINE, reason="the Windows frame is no tab-traversal container: Tab leaves the focus "
+                                    "where it is (read back through the Windows API in test_splash_window)")
+@pytest.mark.parametrize("keys, ends, opens_page, marker", [
+    (["space"], False, False, None),
+    (["Tab", "space"], True, False, None),
+    (["Tab", "Tab", "space"], False, True, None),
+    (["Tab", "Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"], True, False, MARKER_TEXT),
+], ids=["nothing-focused", "exit", "web-page-button", "checkbox-then-back-to-exit"])
+def test_tab_moves_the_focus_between_the_controls_on_linux(desktop, installation, splash, keys, ends,
+                                                          opens_page, marker):
+    """GTK moves the keyboard focus with Tab whatever the frame's style: from
+    nothing to Exit, the web-page button and the checkbox, and back with
+    Shift+Tab. Space presses the focused control."""
+    run, window = splash
+    for key in keys:
+        desktop.key(key, window)
+
+    if ends:
+        assert run.wait_for_exit() == 0
+    if opens_page:
+        wait_until(lambda: installation.starts_of("xdg-open"), 10 * SLOWDOWN, what="the opener")
+    time.sleep(1.0 * SLOWDOWN)  # whatever else the keys did has happened by now
+    assert run.is_running() != ends
+    assert len(installation.starts_of("xdg-open")) == opens_page
+    assert (installation.marker.read_bytes() if installation.marker.exists() else None) == marker
+
+
 def test_next_start_after_ticked_exit_is_silent(desktop, installation, run_frontend):
     first = run_frontend()
     window = first.wait_for_splash()
@@ -124,7 +142,6 @@ def make_opener_fail(installation):
     (installation.bin / "xdg-open").write_text("#!/bin/sh\necho no browser >&2\nexit 3\n")
 
 
-@pytest.mark.skipif(ON_WINE, reason="not yet tried under Wine, whose browser launcher has its own fallbacks")
 @pytest.mark.parametrize("spoil", [lambda place: (place.bin / "xdg-open").unlink(), make_opener_fail],
                          ids=["opener-missing", "opener-failing"])
 def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop, installation, run_frontend, spoil):
@@ -132,8 +149,9 @@ def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop,
     run = run_frontend()
     window = run.wait_for_splash()
     press(desktop, window, CHECKBOX)
-    press(desktop, window, CHECK_IT_OUT)
-    press(desktop, window, CHECK_IT_OUT)
+    for _ in range(2):
+        press(desktop, window, CHECK_IT_OUT)
+        wait_for_the_interpreter(installation)
 
     assert run.is_running()
     press(desktop, window, EXIT)

@@ -2,7 +2,9 @@
 invalid access anywhere, and no memory definitely lost by the front end's
 own code (the toolkit's and GTK's caches are theirs to keep)."""
 
+import os
 import re
+import subprocess
 from pathlib import Path
 
 import pytest
@@ -13,8 +15,15 @@ from desktop import wait_until
 pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")
 
 SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
-OUR_SOURCES = re.compile(r"\((frontend_app|game_launcher|picture_loader|bmp_structure|splash_frame|"
-                         r"platform_posix)\.cpp:\d+\)")
+SOURCE_TREE = Path(__file__).resolve().parents[2] / "src"
+
+
+def sources_pattern(names):
+    return re.compile(r"\((" + "|".join(re.escape(name) for name in names) + r"):\d+\)")
+
+
+# Every source file of the front end, as valgrind names them in a stack.
+OUR_SOURCES = sources_pattern(sorted(path.name for path in SOURCE_TREE.rglob("*.cpp")))
 ALLOCATORS = re.compile(r"(malloc|calloc|realloc|operator new)")
 
 
@@ -24,15 +33,30 @@ def memcheck(log):
             f"--suppressions={SUPPRESSIONS}", f"--log-file={log}"]
 
 
-def leaks_of_our_own(log):
+def leaks_of_our_own(log, sources=OUR_SOURCES):
     """Definitely lost blocks whose allocation was made by our own code."""
     ours = []
     for record in log.read_text().split("definitely lost in loss record")[1:]:
         frames = re.findall(r"==\d+==\s+(?:at|by) 0x[0-9A-F]+: (.*)", record)
         callers = [frame for frame in frames if not ALLOCATORS.search(frame)]
-        if callers and OUR_SOURCES.search(callers[0]):
+        if callers and sources.search(callers[0]):
             ours.append(callers[0])
     return ours
+
+
+def test_the_check_sees_a_leak_of_our_own(tmp_path):
+    """The check can fail: a program that loses memory it allocated itself,
+    plainly and as a toolkit image, is caught with the same options."""
+    log = tmp_path / "memcheck.log"
+    probe = os.environ["FRONTEND_LEAK_PROBE"]
+    subprocess.run(memcheck(log) + [probe], check=False, timeout=300 * SLOWDOWN,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    leaks = leaks_of_our_own(log, sources_pattern(["leak_probe.cpp"]))
+    assert sorted(re.sub(r" \([^()]*:\d+\)$", "", leak) for leak in leaks) == \
+        ["(anonymous namespace)::LoseAnArray()", "(anonymous namespace)::LoseAnImage()"], log.read_text()[-4000:]
+    assert all(OUR_SOURCES.search(f"({name}:12)") for name in ("platform_posix.cpp", "splash_frame.cpp",
+                                                                 "bmp_structure.cpp", "frontend_app.cpp"))
 
 
 def test_marker_path_under_memcheck(installation, run_frontend, tmp_path):

@@ -1,10 +1,15 @@
 """The splash window: its size, the picture painted at its natural size, and
 the controls in their fixed places under it."""
 
+import json
+import os
+import subprocess
+import time
+
 import pytest
 
 from bmp import pattern_pixel
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS
+from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, wait_for_the_interpreter
 from desktop import wait_until
 
 
@@ -54,42 +59,60 @@ def test_window_cannot_be_resized(desktop, splash):
 
 
 # Clicks just inside and just outside the top-left corner of each control
-# show that it sits exactly where it belongs (client coordinates, H = 352).
-CONTROL_PROBES = [
-    ("exit button, inside", (33, 375), "exit"),
-    ("exit button, left of it", (27, 375), None),
-    ("exit button, above it", (33, 368), None),
-    ("web button, inside", (153, 375), "web page"),
-    ("web button, left of it", (147, 375), None),
-    ("checkbox, inside", (33, 405), "tick"),
-    ("checkbox, left of it", (27, 405), None),
+# show that it sits exactly where it belongs: (x, y) in the client area below
+# the picture, that is relative to (0, H). The web-page button lies past the
+# right edge of a picture narrower than the controls.
+OUTSIDE_PROBES = [
+    ("left of the exit button", (27, 23)),
+    ("above the exit button", (33, 16)),
+    ("left of the web-page button", (147, 23)),
+    ("above the web-page button", (153, 16)),
+    ("left of the checkbox", (27, 53)),
 ]
+WEB_PAGE_BUTTON_INSIDE = (153, 23)
+CHECKBOX_INSIDE = (33, 53)
+EXIT_INSIDE = (33, 23)
+SETTLE_S = 1.0
 
 
-@pytest.mark.parametrize("where, effect", [(probe[1], probe[2]) for probe in CONTROL_PROBES],
-                         ids=[probe[0] for probe in CONTROL_PROBES])
-def test_controls_sit_at_their_fixed_positions(desktop, installation, splash, where, effect):
-    run, window = splash
-    x, y, _, _ = desktop.client_rect(window)
-    desktop.click(x + where[0], y + where[1])
+@pytest.mark.parametrize("width, height", [(640, 352), (320, 200), (60, 40)])
+def test_controls_sit_at_their_fixed_positions(desktop, installation, run_frontend, width, height):
+    installation.set_picture(width, height)
+    run = run_frontend()
+    window = run.wait_for_splash()
+    x, y, client_width, _ = desktop.client_rect(window)
 
-    if effect == "exit":
-        assert run.wait_for_exit() == 0
-        return
-    if effect == "web page":
-        wait_until(lambda: installation.starts_of("xdg-open"), 10 * SLOWDOWN, what="the opener")
-        assert installation.starts_of("xdg-open")[0]["argv"] == [WEB_PAGE_ADDRESS]
-    else:
-        assert installation.starts_of("xdg-open") == []
-    assert run.is_running()
+    def click(point):
+        desktop.click(x + point[0], y + height + point[1])
 
-    # Exit tells whether the checkbox got ticked.
-    desktop.click(x + 40, y + 380)
+    def visible(point):
+        return point[0] < client_width
+
+    for name, point in OUTSIDE_PROBES:
+        if not visible(point):
+            continue
+        click(point)
+        wait_for_the_interpreter(installation)
+        time.sleep(SETTLE_S * SLOWDOWN)
+        assert run.is_running(), f"a click {name} ended the program"
+        assert installation.starts_of("xdg-open") == [], f"a click {name} opened the web page"
+
+    web_page_button_shown = visible(WEB_PAGE_BUTTON_INSIDE)
+    if web_page_button_shown:
+        click(WEB_PAGE_BUTTON_INSIDE)
+        wait_until(lambda: installation.starts_of("xdg-open"), 30 * SLOWDOWN, what="the opener")
+        wait_for_the_interpreter(installation)
+    click(CHECKBOX_INSIDE)
+    click(EXIT_INSIDE)
+
     assert run.wait_for_exit() == 0
-    if effect == "tick":
-        assert installation.marker.read_bytes() == MARKER_TEXT
-    else:
-        assert not installation.marker.exists()
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox was ticked once"
+    time.sleep(SETTLE_S * SLOWDOWN)  # an opener started by a stray click would have recorded by now
+    assert [start["argv"] for start in installation.starts_of("xdg-open")] == \
+        [[WEB_PAGE_ADDRESS]] * web_page_button_shown
+    if not ON_WINE:
+        # Windows widens a captioned window to its smallest width; X does not.
+        assert client_width == width, "the window's edge cuts the controls off"
 
 
 def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, splash):
@@ -104,3 +127,60 @@ def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, sp
         # Windows: the frame's application-workspace colour under the
         # panel strip's button-face line.
         assert strip[0] != band[0]
+
+
+WS_CAPTION = 0x00C00000
+WS_SYSMENU = 0x00080000
+WS_THICKFRAME = 0x00040000
+WS_MINIMIZEBOX = 0x00020000
+WS_MAXIMIZEBOX = 0x00010000
+WS_EX_CONTROLPARENT = 0x00010000
+BS_TYPEMASK = 0x0F
+BS_PUSH_TYPES = (0x00, 0x01)      # push button, default push button
+BS_CHECKBOX_TYPES = (0x02, 0x03)  # check box, automatic check box
+
+
+def inspect_window(desktop):
+    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp)."""
+    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=desktop.env,
+                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
+    assert result.returncode == 0, result.stderr
+    return json.loads(result.stdout)
+
+
+@pytest.mark.skipif(not ON_WINE, reason="reads the window through the Windows API; "
+                                        "GTK's controls are no X windows of their own to read back")
+@pytest.mark.parametrize("width, height", [(640, 352), (60, 40)])
+def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installation, run_frontend,
+                                                              width, height):
+    installation.set_picture(width, height)
+    run = run_frontend()
+    window = run.wait_for_splash()
+    frame = inspect_window(desktop)
+
+    assert frame["title"] == "Yorvex"
+    assert frame["style"] & WS_CAPTION == WS_CAPTION and frame["style"] & WS_SYSMENU and frame["system_menu"]
+    assert frame["style"] & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) == 0, \
+        "no sizing border, no minimise or maximise box"
+    assert frame["ex_style"] & WS_EX_CONTROLPARENT == 0, "the frame is no tab-traversal container"
+    assert frame["client"][1] == height + 128 and frame["client"][0] >= width
+
+    strip, exit_button, web_button, checkbox = frame["children"]
+    assert strip["class"].startswith("wxWindow") and strip["text"] == ""
+    assert strip["id"] not in (0, 1, 2), "the strip's identifier is the toolkit's choice"
+    assert (strip["position"], strip["size"]) == ([0, height], [width, 1])
+    assert [(child["class"], child["style"] & BS_TYPEMASK in types, child["text"], child["id"], child["position"])
+            for child, types in ((exit_button, BS_PUSH_TYPES), (web_button, BS_PUSH_TYPES),
+                                 (checkbox, BS_CHECKBOX_TYPES))] == [
+        ("Button", True, "  &Exit  ", 0, [30, height + 20]),
+        ("Button", True, "&Check it out", 1, [150, height + 20]),
+        ("Button", True, "Don't display this screen again", 2, [30, height + 50]),
+    ]
+
+    # Tab leaves the keyboard focus where it is.
+    focus = frame["focus_id"]
+    for _ in range(3):
+        desktop.key("Tab", window)
+        time.sleep(0.3 * SLOWDOWN)
+        assert inspect_window(desktop)["focus_id"] == focus
+    assert run.is_running()

@@ -25,6 +25,18 @@ def bmp(width, height, bits, pixels, compression=0, palette=None, colours_used=0
     return header + info + extra + palette + pixels
 
 
+def core_bmp(width, height, bits, pixels, planes=1, colours=None, pixel_offset=None):
+    """A BMP with the 12-byte core header: 16-bit sizes, a colour table of
+    3-byte entries, as many as the bits allow (or `colours`)."""
+    count = colours if colours is not None else (1 << bits if bits <= 8 else 0)
+    palette = b"".join(bytes((i * 37 & 255, i * 91 & 255, i * 53 & 255)) for i in range(count))
+    info = struct.pack("<IHHHH", 12, width & 0xFFFF, height & 0xFFFF, planes, bits)
+    start = 14 + len(info) + len(palette)
+    offset = start if pixel_offset is None else pixel_offset
+    header = struct.pack("<2sIHHI", b"BM", start + len(pixels), 0, 0, offset)
+    return header + info + palette + pixels
+
+
 def rows(width, height, bits, value=lambda x, y: (x + y)):
     """Uncompressed pixel rows, each padded to four bytes; value gives the
     palette index (bits <= 8) or the raw little-endian pixel."""
@@ -80,6 +92,10 @@ def valid_pictures():
                                masks=(0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000), header_size=124),
         "v5-header-4x4": bmp(4, 4, 24, rows(4, 4, 24), header_size=124),
         "rle8-with-delta-8x8": bmp(8, 8, 8, bytes((0, 2, 3, 2, 4, 9, 0, 1)), compression=1),
+        "core-1bit-17x5": core_bmp(17, 5, 1, rows(17, 5, 1)),
+        "core-4bit-9x6": core_bmp(9, 6, 4, rows(9, 6, 4)),
+        "core-8bit-13x7": core_bmp(13, 7, 8, rows(13, 7, 8)),
+        "core-24bit-7x9": core_bmp(7, 9, 24, rows(7, 9, 24)),
     }
     return pictures
 
@@ -116,5 +132,24 @@ def damaged_pictures():
         "bitfields-mask-outside-pixel": bmp(4, 4, 16, rows(4, 4, 16), compression=3,
                                             masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108),
         "header-size-too-small": bmp(4, 4, 24, rows(4, 4, 24))[:14] + struct.pack("<I", 20) + b"\0" * 80,
+        "planes-0": bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:],
     }
+    core_good = core_bmp(16, 16, 24, rows(16, 16, 24))
+    large_8bit = rows(40, 40, 8)
+    pictures.update({
+        # The table's 256 entries are cut to 16, and the pixels follow them.
+        "core-short-colour-table": core_bmp(40, 40, 8, large_8bit, colours=16),
+        "core-missing-colour-table": core_bmp(13, 7, 8, rows(13, 7, 8), colours=0),
+        "core-missing-colour-table-large": core_bmp(40, 40, 8, large_8bit, colours=0),
+        "core-width-0": core_bmp(0, 16, 24, rows(1, 16, 24)),
+        "core-height-0": core_bmp(16, 0, 24, b""),
+        "core-width-65535": core_bmp(65535, 2, 24, rows(16, 2, 24)),
+        "core-16bit": core_bmp(8, 8, 16, rows(8, 8, 16)),
+        "core-32bit": core_bmp(8, 8, 32, rows(8, 8, 32)),
+        "core-2bit": core_bmp(8, 8, 2, b"\0" * 64, colours=4),
+        "core-planes-0": core_bmp(8, 8, 24, rows(8, 8, 24), planes=0),
+        "core-header-cut": core_good[:20],
+        "core-pixels-cut": core_good[:len(core_good) // 2],
+        "core-8bit-pixels-cut": core_bmp(40, 40, 8, large_8bit)[:900],
+    })
     return pictures

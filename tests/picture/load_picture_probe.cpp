@@ -1,7 +1,7 @@
 // Runs the front end's picture loading on each file named on the command
 // line and prints "<file>: <width>x<height>" or "<file>: empty". Log
 // messages go to standard error. Used under valgrind by the picture tests.
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/bmp_structure.h"
+#include "picture/bmp_structure.h"
 
 #include <climits>
 #include <cstdint>
@@ -218,12 +218,20 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     Picture picture;
     picture.width = coreHeader ? ReadI16(header + 4) : ReadI32(header + 4);
     picture.height = coreHeader ? ReadI16(header + 6) : ReadI32(header + 8);
+    const int planes = ReadU16(header + (coreHeader ? 8 : 12));
     picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
     picture.compression = coreHeader ? BI_RGB : ReadI32(header + 16);
     picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
 
     if (picture.width <= 0 || picture.height == 0 || picture.height == INT_MIN)
         return "the picture has no size";
+    // The reader ignores both, and would decode such a file as something it
+    // is not.
+    if (planes != 1)
+        return "the picture does not have exactly one plane";
+    if (coreHeader && picture.bitsPerPixel != 1 && picture.bitsPerPixel != 4 && picture.bitsPerPixel != 8 &&
+        picture.bitsPerPixel != 24)
+        return "a core header allows only 1, 4, 8 or 24 bits per pixel";
     if (picture.height < 0)
         picture.height = -picture.height;
     if (picture.width > 32767 || picture.height > 32767)
@@ -265,6 +273,10 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
             picture.colourCount = 1 << depth;
         paletteBytes = static_cast<long long>(picture.colourCount) * (coreHeader ? 3 : 4);
     }
+    // The reader takes the whole table, then the pixels from wherever it
+    // ends: an offset inside the table means the table was cut short.
+    if (pixelOffset >= headerEnd && pixelOffset < headerEnd + paletteBytes)
+        return "the colour table is cut short by the pixel data";
     const long long pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
     if (pixelStart > static_cast<long long>(fileSize))
         return "the pixel data starts past the end of the file";

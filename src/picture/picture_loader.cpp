@@ -1,6 +1,6 @@
-#include "app/picture_loader.h"
+#include "picture/picture_loader.h"
 
-#include "app/bmp_structure.h"
+#include "picture/bmp_structure.h"
 
 #include <algorithm>
 #include <vector>

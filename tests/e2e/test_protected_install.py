@@ -1,0 +1,111 @@
+"""The Windows program in an installation that a standard account may not
+write to (below Program Files, say): the marker goes to the account's
+VirtualStore copy of the installation, where Windows put it for programs of
+the game's era, and a copy there counts at start as the marker itself.
+
+Root writes anywhere, so these scenarios run the front end as the player's
+own account, with its own Wine prefix."""
+
+import os
+from pathlib import PureWindowsPath
+
+import pytest
+
+from conftest import MARKER_TEXT, SHORT_WAIT_S, SLOWDOWN, windows_path
+from desktop import matching, wait_until
+from test_actions import CHECKBOX, EXIT, press
+
+pytestmark = pytest.mark.usefixtures("player_wine")
+
+
+def virtual_store_copy(wine, path):
+    """Where Windows keeps the account's copy of a file of the installation:
+    the full path without its drive, below VirtualStore."""
+    without_drive = PureWindowsPath(windows_path(path)).parts[1:]
+    return wine.local_app_data().joinpath("VirtualStore", *without_drive)
+
+
+@pytest.fixture
+def start_as_player(run_frontend, shared_installation, player_wine):
+    def start(executable=None):
+        options = {"executable": executable} if executable else {}
+        return run_frontend(place=shared_installation, wine=player_wine, **options)
+    return start
+
+
+def put_marker_copy(wine, installation, make):
+    """Makes the account's copy of the marker, as that account would own it."""
+    copy = virtual_store_copy(wine, installation.marker)
+    copy.parent.mkdir(parents=True, exist_ok=True)
+    make(copy)
+    user = wine.user
+    for path in [copy, *copy.relative_to(wine.local_app_data()).parents]:
+        os.chown(wine.local_app_data() / path, user.uid, user.gid)
+    return copy
+
+
+def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, player_wine, start_as_player):
+    put_marker_copy(player_wine, shared_installation, lambda copy: copy.write_bytes(MARKER_TEXT))
+    run = start_as_player()
+
+    assert run.wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+    game = shared_installation.starts_of("quake3.exe")[0]
+    assert run.ended - game["launched"] >= SHORT_WAIT_S
+    assert not shared_installation.marker.exists()
+
+
+def test_a_directory_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
+    put_marker_copy(player_wine, shared_installation, lambda copy: copy.mkdir())
+    run = start_as_player()
+    window = run.wait_for_splash(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN)
+    assert run.windows() == {window: "Yorvex"}
+
+
+def tick_and_exit(desktop, run):
+    window = run.wait_for_splash(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN)
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, EXIT)
+    return window
+
+
+def test_exit_in_a_protected_installation_writes_the_copy(desktop, shared_installation, player_wine,
+                                                          start_as_player):
+    # The installation stays root's: the player may read it, not write to it.
+    first = start_as_player()
+    tick_and_exit(desktop, first)
+
+    # Nothing to report: the tick was kept, where Windows keeps it.
+    assert first.wait_for_exit() == 0
+    assert not shared_installation.marker.exists()
+    assert virtual_store_copy(player_wine, shared_installation.marker).read_bytes() == MARKER_TEXT
+
+    second = start_as_player()
+    assert second.wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+    assert len(shared_installation.starts_of("quake3.exe")) == 2
+
+
+def test_exit_in_a_writable_installation_leaves_virtual_store_alone(desktop, player, shared_installation,
+                                                                    player_wine, start_as_player):
+    os.chown(shared_installation.mod_dir, player.uid, player.gid)
+    shared_installation.mod_dir.chmod(0o755)
+    run = start_as_player()
+    tick_and_exit(desktop, run)
+
+    assert run.wait_for_exit() == 0
+    assert shared_installation.marker.read_bytes() == MARKER_TEXT
+    assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
+
+
+def test_other_failures_are_still_reported(desktop, shared_installation, player_wine, start_as_player):
+    """A marker path that is a directory refuses the write too, but that is no
+    protected installation: the toolkit reports it, and nothing is copied."""
+    with shared_installation.editing():
+        shared_installation.marker.mkdir()
+    run = start_as_player()
+    tick_and_exit(desktop, run)
+
+    dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
+                        what="the log's report of the failed write")
+    desktop.key("Return", dialog[0])
+    assert run.wait_for_exit() == 0
+    assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
