@@ -19,8 +19,9 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(REPO / "tests" / "e2e"))
-from bmp import bmp24, pattern_pixel  # noqa: E402
-from desktop import Desktop  # noqa: E402
+sys.path.insert(0, str(REPO / "bench"))
+from bmp import bmp24  # noqa: E402
+from screen import Screen  # noqa: E402
 
 BUILD = Path(sys.argv[1])
 RUNS = int(sys.argv[2])
@@ -43,47 +44,6 @@ def peak_rss_mib(pid):
 def cpu_seconds(pid):
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-class Screen:
-    def __init__(self):
-        self.desktop = Desktop(4400, 2700)
-
-    def window_named(self, name, pid=None):
-        args = ["search", "--onlyvisible", "--name", f"^{name}"]
-        if pid:
-            args[1:1] = ["--pid", str(pid)]
-        out = self.desktop.xdotool(*args, check=False).split()
-        return int(out[0]) if out else None
-
-    def picture_shown(self, window, width, height):
-        """True once the window shows the picture: its first pixels and the
-        last pixel of it that the window has room for."""
-        x, y, window_width, window_height = self.desktop.client_rect(window)
-        look = self.desktop.pixels(x, y, min(window_width, 200), min(window_height, 200))
-        first = [pattern_pixel(i, 0) for i in range(3)]
-        for oy, row in enumerate(look):
-            for ox in range(len(row) - 2):
-                if row[ox:ox + 3] == first:
-                    last_x = min(width, window_width - ox) - 1
-                    last_y = min(height, window_height - oy) - 1
-                    if last_x < 0 or last_y < 0:
-                        return False
-                    corner = self.desktop.pixels(x + ox + last_x, y + oy + last_y, 1, 1)[0][0]
-                    return corner == pattern_pixel(last_x, last_y)
-        return False
-
-    def wait_for_picture(self, process, name, width, height, timeout=60):
-        deadline = time.time() + timeout
-        window = None
-        while time.time() < deadline:
-            if process.poll() is not None:
-                raise RuntimeError(f"{name}: ended early")
-            window = window or self.window_named(name, process.pid)
-            if window and self.picture_shown(window, width, height):
-                return time.time()
-            time.sleep(0.001)
-        raise RuntimeError(f"{name}: no picture within {timeout} s")
 
 
 def installation(width, height, marker=False, windows_game=None):

@@ -14,7 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # FindwxWidgets asks this wx-config for the toolkit's flags and libraries.
 if(FRONTEND_WX_PREFIX)
-  set(wxWidgets_CONFIG_EXECUTABLE "${FRONTEND_WX_PREFIX}/bin/wx-config" CACHE FILEPATH "")
+  # Forced: a build directory made against another toolkit build follows this one.
+  set(wxWidgets_CONFIG_EXECUTABLE "${FRONTEND_WX_PREFIX}/bin/wx-config" CACHE FILEPATH "" FORCE)
   set(wxWidgets_CONFIG_OPTIONS --static=yes CACHE STRING "")
 endif()
 

@@ -2,8 +2,8 @@
 
 #include "common/frontend_constants.h"
 
-#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -89,7 +89,9 @@ wxString CreateMarker(wxFile& file, const std::string& path)
         wxLogNull quiet;
         if (file.Create(marker, true, wxS_DEFAULT))
             return marker;
-        refused = file.GetLastError() == EACCES && !IsDirectory(marker.ToStdWstring());
+        // errno says EACCES for a write-protected disk or a file in use
+        // too; only the system's own code tells a refused user apart.
+        refused = _doserrno == ERROR_ACCESS_DENIED && !IsDirectory(marker.ToStdWstring());
     }
 
     const std::wstring copy = refused ? VirtualStoreCopyOf(marker.ToStdWstring()) : std::wstring();

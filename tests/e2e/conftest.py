@@ -348,10 +348,19 @@ def run_frontend(desktop, installation):
         run.installation.stop_stand_ins(dict(desktop.env, **(run.wine.env if run.wine else {})), run.wine)
 
 
-def wait_for_the_interpreter(installation):
-    """The window takes no input until the command interpreter has ended.
-    Under Wine that is cmd, start and Wine's browser launcher, which waits for
-    the opener; on Linux the shell has ended by the time the opener runs.
+def inspect_window(desktop):
+    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp)."""
+    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=desktop.env,
+                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
+    assert result.returncode == 0, result.stderr
+    return json.loads(result.stdout)
+
+
+def wait_for_the_interpreter(installation, desktop):
+    """The window takes no input until the command interpreter has ended and
+    the toolkit has given the input back. Under Wine that is cmd, start and
+    Wine's browser launcher, which waits for the opener; on Linux the shell
+    has ended by the time the opener runs.
     Only processes of this installation count: they carry its records
     directory in their environment."""
     if not ON_WINE:
@@ -371,6 +380,8 @@ def wait_for_the_interpreter(installation):
         return False
 
     wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
+    # The toolkit gives the window its input back a moment later.
+    wait_until(lambda: inspect_window(desktop)["enabled"], 30 * SLOWDOWN, what="the window to take input")
 
 
 @pytest.fixture

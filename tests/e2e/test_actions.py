@@ -31,7 +31,7 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
         press(desktop, window, CHECK_IT_OUT)
         wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 30 * SLOWDOWN,
                    what=f"opener start number {presses}")
-        wait_for_the_interpreter(installation)
+        wait_for_the_interpreter(installation, desktop)
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
     assert run.is_running()
     if not ON_WINE:  # under Wine, the opener is started by Wine's own browser launcher
@@ -151,7 +151,7 @@ def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop,
     press(desktop, window, CHECKBOX)
     for _ in range(2):
         press(desktop, window, CHECK_IT_OUT)
-        wait_for_the_interpreter(installation)
+        wait_for_the_interpreter(installation, desktop)
 
     assert run.is_running()
     press(desktop, window, EXIT)

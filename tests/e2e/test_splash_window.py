@@ -1,15 +1,12 @@
 """The splash window: its size, the picture painted at its natural size, and
 the controls in their fixed places under it."""
 
-import json
-import os
-import subprocess
 import time
 
 import pytest
 
 from bmp import pattern_pixel
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, wait_for_the_interpreter
+from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, inspect_window, wait_for_the_interpreter
 from desktop import wait_until
 
 
@@ -92,7 +89,7 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
         if not visible(point):
             continue
         click(point)
-        wait_for_the_interpreter(installation)
+        wait_for_the_interpreter(installation, desktop)
         time.sleep(SETTLE_S * SLOWDOWN)
         assert run.is_running(), f"a click {name} ended the program"
         assert installation.starts_of("xdg-open") == [], f"a click {name} opened the web page"
@@ -101,7 +98,7 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
     if web_page_button_shown:
         click(WEB_PAGE_BUTTON_INSIDE)
         wait_until(lambda: installation.starts_of("xdg-open"), 30 * SLOWDOWN, what="the opener")
-        wait_for_the_interpreter(installation)
+        wait_for_the_interpreter(installation, desktop)
     click(CHECKBOX_INSIDE)
     click(EXIT_INSIDE)
 
@@ -135,17 +132,10 @@ WS_THICKFRAME = 0x00040000
 WS_MINIMIZEBOX = 0x00020000
 WS_MAXIMIZEBOX = 0x00010000
 WS_EX_CONTROLPARENT = 0x00010000
+CS_NOCLOSE = 0x0200
 BS_TYPEMASK = 0x0F
 BS_PUSH_TYPES = (0x00, 0x01)      # push button, default push button
 BS_CHECKBOX_TYPES = (0x02, 0x03)  # check box, automatic check box
-
-
-def inspect_window(desktop):
-    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp)."""
-    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=desktop.env,
-                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
-    assert result.returncode == 0, result.stderr
-    return json.loads(result.stdout)
 
 
 @pytest.mark.skipif(not ON_WINE, reason="reads the window through the Windows API; "
@@ -159,7 +149,8 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
     frame = inspect_window(desktop)
 
     assert frame["title"] == "Yorvex"
-    assert frame["style"] & WS_CAPTION == WS_CAPTION and frame["style"] & WS_SYSMENU and frame["system_menu"]
+    assert frame["style"] & WS_CAPTION == WS_CAPTION and frame["style"] & WS_SYSMENU, "caption and system menu"
+    assert frame["class_style"] & CS_NOCLOSE == 0, "the close box and the system menu's Close work"
     assert frame["style"] & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) == 0, \
         "no sizing border, no minimise or maximise box"
     assert frame["ex_style"] & WS_EX_CONTROLPARENT == 0, "the frame is no tab-traversal container"

@@ -1,6 +1,7 @@
 // Reads a top-level window and its children back through the Windows API and
-// prints what it finds as one JSON object: the frame's title, styles and
-// client size, the keyboard focus of its thread, and every child in the
+// prints what it finds as one JSON object: the frame's title, window and
+// class styles, client size, whether it takes input, the keyboard focus of
+// its thread, and every child in the
 // order Windows keeps them (class, text, identifier, style, position in the
 // frame's client area, size).
 //
@@ -69,10 +70,11 @@ int wmain(int argc, wchar_t** argv)
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &thread);
 
-    std::printf("{\"title\": \"%s\", \"style\": %lld, \"ex_style\": %lld, \"client\": [%ld, %ld], "
-                "\"system_menu\": %s, \"focus_id\": %s, \"children\": [",
+    std::printf("{\"title\": \"%s\", \"style\": %lld, \"ex_style\": %lld, \"class_style\": %lld, "
+                "\"client\": [%ld, %ld], \"enabled\": %s, \"focus_id\": %s, \"children\": [",
                 Utf8(TextOf(frame)).c_str(), static_cast<long long>(style), static_cast<long long>(exStyle),
-                client.right, client.bottom, GetSystemMenu(frame, FALSE) != nullptr ? "true" : "false",
+                static_cast<long long>(GetClassLongPtrW(frame, GCL_STYLE)), client.right, client.bottom,
+                IsWindowEnabled(frame) ? "true" : "false",
                 thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == frame
                     ? std::to_string(GetDlgCtrlID(thread.hwndFocus)).c_str()
                     : "null");
