@@ -14,7 +14,7 @@ import sys
 import tempfile
 import threading
 import time
-from pathlib import Path
+from pathlib import Path, PureWindowsPath
 
 import pytest
 
@@ -42,6 +42,7 @@ MARKER_TEXT = b"// Temporary file created by frontend, do not remove\r\n"
 def desktop():
     screen = Desktop()
     wine = Wine(screen.env, os.environ.get("FRONTEND_WINEPREFIX")) if ON_WINE else None
+    screen.wine = wine
     if wine:
         screen.env.update(wine.env)
     yield screen
@@ -227,6 +228,13 @@ class Installation:
                         os.kill(start["pid"], signal.SIGKILL)
                     except ProcessLookupError:
                         pass
+
+
+def virtual_store_copy(wine, path):
+    """Where Windows keeps an account's copy of a file of a protected
+    installation: the full path without its drive, below VirtualStore."""
+    without_drive = PureWindowsPath(windows_path(path)).parts[1:]
+    return wine.local_app_data().joinpath("VirtualStore", *without_drive)
 
 
 def windows_path(path):

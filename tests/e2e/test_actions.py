@@ -6,7 +6,8 @@ import time
 
 import pytest
 
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, wait_for_the_interpreter
+from conftest import (MARKER_TEXT, ON_WINE, SHORT_WAIT_S, SLOWDOWN, WEB_PAGE_ADDRESS, virtual_store_copy,
+                      wait_for_the_interpreter)
 from desktop import matching, wait_until
 
 EXIT = (40, 380)
@@ -205,6 +206,7 @@ def unwritable_mod_dir(request, installation):
     mount_mod_dir(installation, "4m")
     try:
         request.param(installation)
+        installation.full = request.param is fill_up
         yield installation
     finally:
         subprocess.run(["umount", "-l", str(installation.mod_dir)], check=False)
@@ -217,6 +219,16 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
     press(desktop, window, CHECKBOX)
     press(desktop, window, EXIT)
 
+    if ON_WINE and not installation.full:
+        # Wine reports a read-only file system as "access denied", which is
+        # what Windows says of a protected installation: the account's
+        # VirtualStore copy keeps the tick, and nothing is reported.
+        assert run.wait_for_exit() == 0
+        assert not installation.marker.exists()
+        assert virtual_store_copy(desktop.wine, installation.marker).read_bytes() == MARKER_TEXT
+        assert run_frontend().wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+        return
+
     # The toolkit's log reports the failure (on Windows over the splash, at
     # the next idle time; on Linux as the window goes), and the window closes.
     dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
@@ -224,6 +236,8 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not installation.marker.exists(), "no marker, not even a cut-short one"
+    if ON_WINE:
+        assert not virtual_store_copy(desktop.wine, installation.marker).exists()
 
     again = run_frontend()
     again.wait_for_splash()

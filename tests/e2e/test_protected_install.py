@@ -7,22 +7,14 @@ Root writes anywhere, so these scenarios run the front end as the player's
 own account, with its own Wine prefix."""
 
 import os
-from pathlib import PureWindowsPath
 
 import pytest
 
-from conftest import MARKER_TEXT, SHORT_WAIT_S, SLOWDOWN, windows_path
+from conftest import MARKER_TEXT, SHORT_WAIT_S, SLOWDOWN, virtual_store_copy
 from desktop import matching, wait_until
 from test_actions import CHECKBOX, EXIT, press
 
 pytestmark = pytest.mark.usefixtures("player_wine")
-
-
-def virtual_store_copy(wine, path):
-    """Where Windows keeps the account's copy of a file of the installation:
-    the full path without its drive, below VirtualStore."""
-    without_drive = PureWindowsPath(windows_path(path)).parts[1:]
-    return wine.local_app_data().joinpath("VirtualStore", *without_drive)
 
 
 @pytest.fixture

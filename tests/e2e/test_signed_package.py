@@ -27,8 +27,12 @@ def certificate(tmp_path_factory):
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-days", "2", "-subj", "/CN=Yorvex test signer",
                     "-addext", "extendedKeyUsage=codeSigning", "-keyout", directory / "key.pem",
                     "-out", directory / "cert.pem", "-passout", f"file:{password}"], check=True, capture_output=True)
+    # openssl reads a second line for -passout when both name the same file.
+    again = directory / "password-again"
+    again.write_text(PASSWORD)
+    again.chmod(0o600)
     subprocess.run(["openssl", "pkcs12", "-export", "-inkey", directory / "key.pem", "-in", directory / "cert.pem",
-                    "-out", directory / "cert.p12", "-passin", f"file:{password}", "-passout", f"file:{password}"],
+                    "-out", directory / "cert.p12", "-passin", f"file:{password}", "-passout", f"file:{again}"],
                    check=True, capture_output=True)
     return directory
 

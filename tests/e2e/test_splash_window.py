@@ -157,7 +157,7 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
     assert frame["client"][1] == height + 128 and frame["client"][0] >= width
 
     strip, exit_button, web_button, checkbox = frame["children"]
-    assert strip["class"].startswith("wxWindow") and strip["text"] == ""
+    assert strip["class"].startswith("wxWindow") and strip["text"] == "panel", "the toolkit's default panel"
     assert strip["id"] not in (0, 1, 2), "the strip's identifier is the toolkit's choice"
     assert (strip["position"], strip["size"]) == ([0, height], [width, 1])
     assert [(child["class"], child["style"] & BS_TYPEMASK in types, child["text"], child["id"], child["position"])
