@@ -28,6 +28,7 @@ RUNS = int(sys.argv[2])
 SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-"))
+WINDOWS_BUILD_HEADING = "## The Windows executable: size and time to picture by build"
 
 
 def stamp(path):
@@ -285,7 +286,12 @@ def write_results(figures):
         f"- Windows `frontend.exe` (stripped, static): {windows_size / 1024:.0f} KiB",
         "", "![Time to picture and peak memory](time-and-memory.png)", "",
     ]
-    (REPO / "bench" / "RESULTS.md").write_text("\n".join(lines))
+    results = REPO / "bench" / "RESULTS.md"
+    # bench/windows_build.py's comparison is measured apart; keep it.
+    kept = ""
+    if results.exists() and WINDOWS_BUILD_HEADING in results.read_text():
+        kept = results.read_text()[results.read_text().index(WINDOWS_BUILD_HEADING):]
+    results.write_text("\n".join(lines) + ("\n" + kept if kept else ""))
     data = WORK / "plot.dat"
     data.write_text("\n".join(" ".join(str(v) if i == 0 else f"{v * 1000:.1f}" if i <= 4 else f"{v:.1f}"
                                        for i, v in enumerate(entry)) for entry in plot) + "\n")
