@@ -3,6 +3,8 @@
 # Builds the front end from its sources with the given start-up wait. The
 # shipped program uses FRONTEND_GAME_START_WAIT_MS; the tests add a variant
 # with a short wait so that their scenarios do not each take ten seconds.
+# The picture reading is the library frontend_picture, which the program, the
+# picture probe and the fuzz target share.
 
 # Debian's CMake predates the imported target of FindwxWidgets, so wrap the
 # variables it sets into one interface target.
@@ -21,8 +23,52 @@ if(NOT TARGET frontend_wx)
 endif()
 
 set(FRONTEND_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../src")
+get_filename_component(FRONTEND_SOURCE_DIR "${FRONTEND_SOURCE_DIR}" ABSOLUTE)
 
 option(FRONTEND_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(FRONTEND_FUZZ "Build the libFuzzer target for the picture loading (needs clang)" OFF)
+
+# Settings every target of our own sources gets.
+function(frontend_compile_settings target)
+  target_include_directories(${target} PRIVATE "${FRONTEND_SOURCE_DIR}")
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # File names the program carries (the toolkit's log records them) are the
+    # project's own, not the builder's: a release is the same from any clone
+    # and shows nobody's home directory.
+    target_compile_options(${target} PRIVATE
+      "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+    if(FRONTEND_WX_PREFIX)
+      target_compile_options(${target} PRIVATE "-ffile-prefix-map=${FRONTEND_WX_PREFIX}/=wxwidgets/")
+    endif()
+  endif()
+  if(WIN32)
+    # The Windows program is one static executable, almost all of it the
+    # toolkit: build for size and let the linker drop every function that
+    # nothing calls (the toolkit is built with a section per function too).
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os -ffunction-sections -fdata-sections>)
+  endif()
+  if(FRONTEND_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+  endif()
+  if(FRONTEND_FUZZ)
+    target_compile_options(${target} PRIVATE -g -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-sanitize-recover=all)
+    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+if(NOT TARGET frontend_picture)
+  add_library(frontend_picture STATIC
+    "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
+    "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp")
+  frontend_compile_settings(frontend_picture)
+  target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
+  target_link_libraries(frontend_picture PUBLIC frontend_wx)
+endif()
 
 function(add_frontend_executable name wait_ms)
   if(WIN32)
@@ -37,29 +83,16 @@ function(add_frontend_executable name wait_ms)
   add_executable(${name} WIN32
     "${FRONTEND_SOURCE_DIR}/app/frontend_app.cpp"
     "${FRONTEND_SOURCE_DIR}/app/game_launcher.cpp"
-    "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
-    "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp"
+    "${FRONTEND_SOURCE_DIR}/app/installation_directory.cpp"
     "${FRONTEND_SOURCE_DIR}/splash/splash_frame.cpp"
     "${platform_source}")
-  target_include_directories(${name} PRIVATE "${FRONTEND_SOURCE_DIR}")
-  target_compile_features(${name} PRIVATE cxx_std_17)
+  frontend_compile_settings(${name})
   target_compile_definitions(${name} PRIVATE
     "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
     "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
-  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${name} PRIVATE -Wall -Wextra)
-  endif()
   if(WIN32)
-    # The Windows program is one static executable, almost all of it the
-    # toolkit: build for size and let the linker drop every function that
-    # nothing calls (the toolkit is built with a section per function too).
-    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os -ffunction-sections -fdata-sections>)
-    target_link_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
+    # No link time in the header: the same sources give the same program.
+    target_link_options(${name} PRIVATE -Wl,--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
   endif()
-  if(FRONTEND_SANITIZE)
-    target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
-                                           -fno-omit-frame-pointer)
-    target_link_options(${name} PRIVATE -fsanitize=address,undefined)
-  endif()
-  target_link_libraries(${name} PRIVATE frontend_wx)
+  target_link_libraries(${name} PRIVATE frontend_picture frontend_wx)
 endfunction()

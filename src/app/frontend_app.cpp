@@ -1,6 +1,7 @@
 #include "app/frontend_app.h"
 
 #include "app/game_launcher.h"
+#include "app/installation_directory.h"
 #include "picture/picture_loader.h"
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
@@ -25,6 +26,8 @@ FrontendApp::FrontendApp()
 // command line, and the front end reads nothing from it.
 bool FrontendApp::OnInit()
 {
+    EnterInstallationDirectory();
+
     GameLauncher launcher(GAME_COMMAND_LINE);
     launcher.Launch();
 

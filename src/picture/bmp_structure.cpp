@@ -6,10 +6,12 @@
 namespace
 {
 
-constexpr int BI_RGB = 0;
-constexpr int BI_RLE8 = 1;
-constexpr int BI_RLE4 = 2;
-constexpr int BI_BITFIELDS = 3;
+// The file's compression field. Not the system's BI_* names: <wingdi.h>
+// defines those as macros.
+constexpr int COMPRESSION_NONE = 0;
+constexpr int COMPRESSION_RLE8 = 1;
+constexpr int COMPRESSION_RLE4 = 2;
+constexpr int COMPRESSION_BITFIELDS = 3;
 
 class ByteReader
 {
@@ -79,7 +81,7 @@ struct Picture
 // land inside the picture and every index inside the colour table.
 std::string CheckRle(const Picture& picture, ByteReader bytes)
 {
-    const bool rle4 = picture.compression == BI_RLE4;
+    const bool rle4 = picture.compression == COMPRESSION_RLE4;
     const auto pixelFits = [&](int row, int column) {
         return row >= 0 && row < picture.height && column >= 0 && column < picture.width;
     };
@@ -220,7 +222,7 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     picture.height = coreHeader ? ReadI16(header + 6) : ReadI32(header + 8);
     const int planes = ReadU16(header + (coreHeader ? 8 : 12));
     picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
-    picture.compression = coreHeader ? BI_RGB : ReadI32(header + 16);
+    picture.compression = coreHeader ? COMPRESSION_NONE : ReadI32(header + 16);
     picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
 
     if (picture.width <= 0 || picture.height == 0 || picture.height == INT_MIN)
@@ -244,17 +246,17 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
         return {}; // refused by the reader itself
     const int compression = picture.compression;
-    if (compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4 &&
-        compression != BI_BITFIELDS)
+    if (compression != COMPRESSION_NONE && compression != COMPRESSION_RLE8 && compression != COMPRESSION_RLE4 &&
+        compression != COMPRESSION_BITFIELDS)
         return {};
-    if ((compression == BI_RLE8 && depth != 8) || (compression == BI_RLE4 && depth != 4) ||
-        (compression == BI_BITFIELDS && depth != 16 && depth != 32))
+    if ((compression == COMPRESSION_RLE8 && depth != 8) || (compression == COMPRESSION_RLE4 && depth != 4) ||
+        (compression == COMPRESSION_BITFIELDS && depth != 16 && depth != 32))
         return {};
     if (picture.colourCount < 0 || picture.colourCount > 256)
         return {};
 
     long long headerEnd = 14LL + headerSize;
-    if (compression == BI_BITFIELDS)
+    if (compression == COMPRESSION_BITFIELDS)
     {
         if (size < 14 + 40 + 12)
             return {};
@@ -284,7 +286,7 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
         return {};
 
     ByteReader pixels(data, size, static_cast<std::size_t>(pixelStart));
-    if (compression == BI_RLE8 || compression == BI_RLE4)
+    if (compression == COMPRESSION_RLE8 || compression == COMPRESSION_RLE4)
         return CheckRle(picture, pixels);
     return CheckPaletteIndexes(picture, pixels);
 }

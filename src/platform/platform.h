@@ -31,9 +31,14 @@ wxString CreateMarker(wxFile& file, const std::string& path);
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);
 
-// The command that the platform's command interpreter runs to open the
-// maker's web page in the default browser. It returns at once and prints
-// nothing, so the caller's wait for the interpreter stays short.
-wxString WebPageShellCommand();
+// The directory that holds the running program's own executable, or an
+// empty string when the platform cannot tell.
+wxString ExecutableDirectory();
+
+// Opens the maker's web page in the default browser through the platform's
+// command interpreter and waits for the interpreter to end, as the toolkit's
+// shell call does: the command returns at once, so the wait stays short.
+// The toolkit logs an interpreter that cannot be started.
+void RunWebPageCommand();
 
 } // namespace platform

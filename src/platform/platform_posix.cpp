@@ -6,7 +6,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include <climits>
+
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+#include <wx/utils.h>
 
 namespace platform
 {
@@ -60,11 +66,21 @@ void SleepMilliseconds(unsigned long milliseconds)
     }
 }
 
-wxString WebPageShellCommand()
+wxString ExecutableDirectory()
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", target, sizeof(target) - 1);
+    if (length <= 0)
+        return wxString();
+    target[length] = '\0';
+    return wxFileName(wxString::FromUTF8(target, static_cast<std::size_t>(length))).GetPath();
+}
+
+void RunWebPageCommand()
 {
     // xdg-open may wait for the browser and may talk on the terminal; run it
     // in the background, silenced, so the interpreter ends at once.
-    return wxString::Format("xdg-open '%s' >/dev/null 2>&1 &", WEB_PAGE_ADDRESS);
+    wxShell(wxString::Format("xdg-open '%s' >/dev/null 2>&1 &", WEB_PAGE_ADDRESS));
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -110,9 +111,37 @@ void SleepMilliseconds(unsigned long milliseconds)
     ::Sleep(milliseconds);
 }
 
-wxString WebPageShellCommand()
+wxString ExecutableDirectory()
 {
-    return WEB_PAGE_COMMAND;
+    // The module's own file name, grown until it fits: an installation may
+    // sit deeper than MAX_PATH and below a folder with any name.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;)
+    {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return wxString();
+        if (length < path.size())
+        {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return wxFileName(wxString(path)).GetPath();
+}
+
+void RunWebPageCommand()
+{
+    // The toolkit's own shell call, but with the interpreter's console
+    // window hidden: otherwise every press flashes a black window on the
+    // player's desktop. Same interpreter (COMSPEC, read the way the toolkit
+    // reads it), same command line, same wait.
+    const wxChar* interpreter = wxGetenv(wxT("COMSPEC"));
+    if (interpreter == nullptr)
+        interpreter = wxT("\\COMMAND.COM");
+    const wxString commandLine = wxString::Format(wxT("%s /c %s"), interpreter, WEB_PAGE_COMMAND);
+    wxExecute(commandLine, wxEXEC_SYNC | wxEXEC_HIDE_CONSOLE);
 }
 
 } // namespace platform

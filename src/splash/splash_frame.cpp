@@ -9,7 +9,6 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/panel.h>
-#include <wx/utils.h>
 
 namespace
 {
@@ -96,5 +95,5 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 
 void SplashFrame::OnCheckItOut(wxCommandEvent& WXUNUSED(evt))
 {
-    wxShell(platform::WebPageShellCommand());
+    platform::RunWebPageCommand();
 }

@@ -6,7 +6,6 @@ and the real front end: the Linux program, or the Windows one under Wine
 import contextlib
 import json
 import os
-import pwd
 import signal
 import shutil
 import subprocess
@@ -14,28 +13,19 @@ import sys
 import tempfile
 import threading
 import time
-from pathlib import Path, PureWindowsPath
+from pathlib import Path
 
 import pytest
 
 from bmp import bmp24
 from desktop import Desktop, matching, wait_until
+from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE, SLOWDOWN,
+                      START_TIMEOUT)
+from wine import Player, Wine, processes_of, unix_path, windows_path
 
 HERE = Path(__file__).resolve().parent
 # The picture corpus (valid and damaged BMPs) is shared with the picture tests.
 sys.path.insert(0, str(HERE.parent / "picture"))
-PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
-ON_WINE = PLATFORM == "wine"
-FRONTEND = os.environ["FRONTEND_EXE"]
-FRONTEND_SHORT_WAIT = os.environ["FRONTEND_SHORT_WAIT_EXE"]
-SHORT_WAIT_S = int(os.environ["FRONTEND_SHORT_WAIT_MS"]) / 1000
-WEB_PAGE_ADDRESS = f"http://{os.environ['FRONTEND_WEB_HOST']}/yorvex"
-# Slow runners (valgrind, sanitizers) stretch every time limit by this factor.
-SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
-
-GAME_COMMAND_LINE = ("quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 "
-                     "+set fs_game vostrelan +set r_fullscreen 1")
-MARKER_TEXT = b"// Temporary file created by frontend, do not remove\r\n"
 
 
 @pytest.fixture(scope="session")
@@ -49,83 +39,6 @@ def desktop():
     if wine:
         wine.stop()
     screen.close()
-
-
-class Wine:
-    """A Wine prefix readied for the scenarios, with its server and services
-    kept running until the test file ends: the first program of a cold
-    prefix waits for Wine to start them, and no scenario should pay for
-    that. `user` runs it for that account (root makes the account's prefix)."""
-
-    def __init__(self, display_env, prefix=None, user=None):
-        self.user = user
-        self.made_here = prefix is None
-        if prefix is None:
-            prefix = tempfile.mkdtemp(prefix="frontend-wine-")
-            if user:
-                os.chown(prefix, user.uid, user.gid)
-        self.prefix = prefix
-        self.env = dict(WINEPREFIX=prefix, WINEDEBUG="-all",
-                        # no offers to install .NET or a browser engine
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
-        if user:
-            self.env.update(HOME=user.home, USER=user.name, LOGNAME=user.name)
-        self._display_env = display_env
-        run_env = dict(display_env, **self.env)
-        # Returns once the server listens; it then stays until stop().
-        subprocess.run(self.as_user(["wineserver", "--persistent"]), env=run_env, check=False, timeout=60)
-        subprocess.run(self.as_user(["wineboot", "--init"]), env=run_env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
-        # Services (and the desktop window's process) come up with the first
-        # program that needs them; start them now, outside any scenario.
-        subprocess.run(self.as_user(["wine", "cmd", "/c", "exit"]), env=run_env, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
-
-    def as_user(self, command):
-        return self.user.command(command) if self.user else command
-
-    def local_app_data(self):
-        """The Unix path of the user's local application data folder."""
-        users = [path for path in (Path(self.prefix) / "drive_c" / "users").iterdir()
-                 if path.name != "Public"]
-        assert len(users) == 1, users
-        return users[0] / "AppData" / "Local"
-
-    def stop(self):
-        # The server's own way of ending itself and every process of the prefix.
-        subprocess.run(self.as_user(["wineserver", "--kill"]), env=dict(self._display_env, **self.env),
-                       check=False)
-        if self.made_here:
-            shutil.rmtree(self.prefix, ignore_errors=True)
-
-
-class Player:
-    """An account without root's privileges, to run the front end the way a
-    player's standard account does: file modes apply to it. As root this is
-    the account that scripts/test makes (FRONTEND_PLAYER_ACCOUNT); otherwise
-    the caller already is such an account."""
-
-    def __init__(self):
-        if os.geteuid() == 0:
-            account = pwd.getpwnam(os.environ.get("FRONTEND_PLAYER_ACCOUNT", "frontend-player"))
-        else:
-            account = pwd.getpwuid(os.geteuid())
-        self.name, self.uid, self.gid, self.home = account.pw_name, account.pw_uid, account.pw_gid, account.pw_dir
-        self.switch = os.geteuid() == 0
-
-    def command(self, command):
-        if not self.switch:
-            return command
-        return ["setpriv", f"--reuid={self.uid}", f"--regid={self.gid}", "--clear-groups", "--"] + command
-
-
-def without_privileges(command):
-    """Runs a command as root but without the capabilities that let root read
-    and write any file regardless of its mode."""
-    if os.geteuid() != 0:
-        return command
-    dropped = "-dac_override,-dac_read_search"
-    return ["setpriv", f"--inh-caps={dropped}", f"--bounding-set={dropped}", "--"] + command
 
 
 @pytest.fixture(scope="session")
@@ -215,7 +128,9 @@ class Installation:
 
     def stop_stand_ins(self, env, wine=None):
         """Stops the stand-ins that may still run (a lingering game outlives
-        the front end, as the real one would), by their recorded process ids."""
+        the front end, as the real one would), by their recorded process ids,
+        as long as such a process is still one of this installation's."""
+        still_running = processes_of(self)
         for program in ("quake3.exe", "xdg-open"):
             for start in self.starts_of(program):
                 if "windows_pid" in start:
@@ -223,33 +138,17 @@ class Installation:
                         kill = ["wine", "taskkill", "/f", "/pid", str(start["windows_pid"])]
                         subprocess.run(wine.as_user(kill) if wine else kill, env=env, check=False,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                else:
+                elif start["pid"] in still_running:
                     try:
                         os.kill(start["pid"], signal.SIGKILL)
                     except ProcessLookupError:
                         pass
 
 
-def virtual_store_copy(wine, path):
-    """Where Windows keeps an account's copy of a file of a protected
-    installation: the full path without its drive, below VirtualStore."""
-    without_drive = PureWindowsPath(windows_path(path)).parts[1:]
-    return wine.local_app_data().joinpath("VirtualStore", *without_drive)
-
-
-def windows_path(path):
-    return "Z:" + str(path).replace("/", "\\")
-
-
-def unix_path(path):
-    assert path[:2].upper() == "Z:", path
-    return path[2:].replace("\\", "/")
-
-
 @pytest.fixture
 def installation(tmp_path):
     place = Installation(tmp_path)
-    place.set_picture(640, 352)
+    place.set_picture(*PICTURE_SIZE)
     return place
 
 
@@ -259,7 +158,7 @@ def shared_installation():
     (see Installation); `editing()` opens it to the test for a moment."""
     root = Path(tempfile.mkdtemp(prefix="frontend-player-"))
     place = Installation(root, shared=True)
-    place.set_picture(640, 352)
+    place.set_picture(*PICTURE_SIZE)
     place.mod_dir.chmod(0o555)
     yield place
     place.mod_dir.chmod(0o755)
@@ -270,9 +169,10 @@ class FrontendRun:
     """One start of the real front end in an installation directory, in a
     process group of its own. `ended` is when it ended, as it happened."""
 
-    def __init__(self, desktop, installation, executable, runner=(), wine=None):
+    def __init__(self, desktop, installation, executable, runner=(), wine=None, cwd=None):
         self.desktop = desktop
         self.installation = installation
+        self.cwd = cwd or installation.dir
         self.executable = executable
         self.runner = list(runner)
         self.wine = wine
@@ -294,7 +194,7 @@ class FrontendRun:
             command = self.wine.as_user(self.runner + ["wine", str(copy)])
         with open(self.output_path, "wb") as output:
             self.started = time.time()
-            self.process = subprocess.Popen(command, cwd=self.installation.dir, env=env, stdout=output,
+            self.process = subprocess.Popen(command, cwd=self.cwd, env=env, stdout=output,
                                             stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                             start_new_session=True)
         threading.Thread(target=self._note_end, daemon=True).start()
@@ -313,7 +213,7 @@ class FrontendRun:
 
     def wait_for_splash(self, timeout=None):
         """The splash window's id, once it is on the screen and painted."""
-        timeout = timeout or (SHORT_WAIT_S + 20) * SLOWDOWN
+        timeout = timeout or START_TIMEOUT
         found = wait_until(lambda: matching(self.windows(), "^Yorvex$") or self.process.poll() is not None,
                            timeout, what="the splash window")
         assert self.process.poll() is None, f"front end ended early:\n{self.output}"
@@ -324,12 +224,16 @@ class FrontendRun:
 
     def wait_for_exit(self, timeout=None):
         try:
-            status = self.process.wait(timeout or 20 * SLOWDOWN)
+            status = self.process.wait(timeout or EXIT_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the front end did not end; its windows: {self.windows()}\n"
                                  f"its output:\n{self.output[-2000:]}") from None
         wait_until(lambda: self.ended is not None, 5, what="the end to be noted")
         return status
+
+    def wait_for_log_dialog(self, what="the log's error dialog"):
+        """The ids of the toolkit's log dialogs, once one is on the screen."""
+        return wait_until(lambda: matching(self.windows(), "Error$"), LOG_DIALOG_TIMEOUT, what=what)
 
     def is_running(self):
         return self.process.poll() is None
@@ -344,8 +248,10 @@ class FrontendRun:
 def run_frontend(desktop, installation):
     runs = []
 
-    def start(executable=FRONTEND_SHORT_WAIT, runner=(), place=None, wine=None):
-        run = FrontendRun(desktop, place or installation, executable, runner, wine).start()
+    def start(executable=FRONTEND_SHORT_WAIT, runner=(), place=None, wine=None, cwd=None):
+        """Starts the front end in `place` (the test's installation), or with
+        `cwd` as its working directory when given."""
+        run = FrontendRun(desktop, place or installation, executable, runner, wine, cwd).start()
         runs.append(run)
         return run
 
@@ -354,42 +260,6 @@ def run_frontend(desktop, installation):
         run.stop()
     for run in runs:
         run.installation.stop_stand_ins(dict(desktop.env, **(run.wine.env if run.wine else {})), run.wine)
-
-
-def inspect_window(desktop):
-    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp)."""
-    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=desktop.env,
-                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
-    assert result.returncode == 0, result.stderr
-    return json.loads(result.stdout)
-
-
-def wait_for_the_interpreter(installation, desktop):
-    """The window takes no input until the command interpreter has ended and
-    the toolkit has given the input back. Under Wine that is cmd, start and
-    Wine's browser launcher, which waits for the opener; on Linux the shell
-    has ended by the time the opener runs.
-    Only processes of this installation count: they carry its records
-    directory in their environment."""
-    if not ON_WINE:
-        return
-    marker = f"STANDIN_RECORDS={installation.records}".encode()
-
-    def interpreter_running():
-        for entry in Path("/proc").iterdir():
-            try:
-                environment = (entry / "environ").read_bytes().split(b"\0")
-                command = (entry / "cmdline").read_bytes().lower()
-            except OSError:
-                continue
-            if marker in environment and any(name in command for name in (b"cmd.exe", b"start.exe",
-                                                                          b"winebrowser")):
-                return True
-        return False
-
-    wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
-    # The toolkit gives the window its input back a moment later.
-    wait_until(lambda: inspect_window(desktop)["enabled"], 30 * SLOWDOWN, what="the window to take input")
 
 
 @pytest.fixture

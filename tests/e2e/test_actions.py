@@ -1,23 +1,19 @@
 """What the splash window's controls do, and what closing it leaves on disk."""
 
 import os
+import shutil
 import subprocess
 import time
 
 import pytest
 
-from conftest import (MARKER_TEXT, ON_WINE, SHORT_WAIT_S, SLOWDOWN, WEB_PAGE_ADDRESS, virtual_store_copy,
-                      wait_for_the_interpreter)
-from desktop import matching, wait_until
+from desktop import wait_until
+from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S, START_TIMEOUT,
+                      WEB_PAGE_ADDRESS, press)
+from wine import Wine, inspect_window, virtual_store_copy, wait_for_the_interpreter, windows_path
 
-EXIT = (40, 380)
-CHECK_IT_OUT = (170, 380)
-CHECKBOX = (36, 408)
-
-
-def press(desktop, window, control):
-    x, y, _, _ = desktop.client_rect(window)
-    desktop.click(x + control[0], y + control[1])
+STARTF_USESHOWWINDOW = 0x1
+SW_HIDE = 0
 
 
 def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
@@ -30,7 +26,7 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
     press(desktop, window, CHECKBOX)
     for presses in (1, 2, 3):
         press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 30 * SLOWDOWN,
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
                    what=f"opener start number {presses}")
         wait_for_the_interpreter(installation, desktop)
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
@@ -67,6 +63,52 @@ def test_exit_writes_the_marker_only_when_ticked(desktop, installation, splash, 
         assert installation.marker.read_bytes() == after
 
 
+@pytest.fixture(scope="module")
+def interpreter_wine(desktop, tmp_path_factory):
+    """A Wine prefix whose command interpreter (COMSPEC, which Wine takes from
+    its registry) is tests/windows/standin_interpreter.cpp."""
+    directory = tmp_path_factory.mktemp("interpreter")
+    stand_in = directory / "interpreter.exe"
+    shutil.copy(os.environ["FRONTEND_STANDIN_INTERPRETER_EXE"], stand_in)
+    wine = Wine(desktop.env, registry=[("HKCU\\Environment", "COMSPEC", windows_path(stand_in))])
+    wine.comspec = windows_path(stand_in)
+    yield wine
+    wine.stop()
+
+
+def interpreter_starts(installation):
+    path = installation.records / "interpreter.log"
+    if not path.exists():
+        return []
+    starts = []
+    for line in path.read_bytes().decode().splitlines():
+        flags, show, console, visible, command_line = line.split("\t", 4)
+        starts.append({"hidden": int(flags) & STARTF_USESHOWWINDOW != 0 and int(show) == SW_HIDE,
+                       "console window shown": console == "1" and visible == "1", "command_line": command_line})
+    return starts
+
+
+@pytest.mark.skipif(not ON_WINE, reason="the Linux program's interpreter is /bin/sh, which has no window")
+def test_check_it_out_never_shows_the_interpreters_console(desktop, installation, run_frontend, interpreter_wine):
+    run = run_frontend(wine=interpreter_wine)
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    for presses in (1, 2):
+        press(desktop, window, CHECK_IT_OUT)
+        wait_until(lambda: len(interpreter_starts(installation)) == presses, OPENER_TIMEOUT,
+                   what=f"interpreter start number {presses}")
+        wait_until(lambda: inspect_window(desktop, interpreter_wine)["enabled"], OPENER_TIMEOUT,
+                   what="the window to take input again")
+
+    assert interpreter_starts(installation) == [
+        {"hidden": True, "console window shown": False,
+         "command_line": f"{interpreter_wine.comspec} /c start {WEB_PAGE_ADDRESS}"}] * 2
+    assert run.windows() == {window: "Yorvex"}, "the splash stays, with nothing over it"
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+
+
 def close_with_alt_f4(desktop, window):
     desktop.key("alt+F4", window)
 
@@ -93,7 +135,7 @@ def test_mnemonics_press_the_buttons(desktop, installation, splash):
     press(desktop, window, CHECKBOX)
 
     desktop.key("alt+c", window)
-    wait_until(lambda: installation.starts_of("xdg-open"), 10 * SLOWDOWN, what="the opener")
+    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
     desktop.key("alt+e", window)
 
     assert run.wait_for_exit() == 0
@@ -120,8 +162,8 @@ def test_tab_moves_the_focus_between_the_controls_on_linux(desktop, installation
     if ends:
         assert run.wait_for_exit() == 0
     if opens_page:
-        wait_until(lambda: installation.starts_of("xdg-open"), 10 * SLOWDOWN, what="the opener")
-    time.sleep(1.0 * SLOWDOWN)  # whatever else the keys did has happened by now
+        wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    time.sleep(SETTLE_S)  # whatever else the keys did has happened by now
     assert run.is_running() != ends
     assert len(installation.starts_of("xdg-open")) == opens_page
     assert (installation.marker.read_bytes() if installation.marker.exists() else None) == marker
@@ -167,7 +209,7 @@ def test_many_presses_of_check_it_out_keep_the_window_responsive(desktop, instal
     # Input is off while the interpreter runs, so each press waits for the last.
     for presses in range(1, 201):
         press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, 10 * SLOWDOWN,
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
                    what=f"opener start number {presses}")
 
     press(desktop, window, EXIT)
@@ -226,13 +268,12 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
         assert run.wait_for_exit() == 0
         assert not installation.marker.exists()
         assert virtual_store_copy(desktop.wine, installation.marker).read_bytes() == MARKER_TEXT
-        assert run_frontend().wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+        assert run_frontend().wait_for_exit(timeout=START_TIMEOUT) == 0
         return
 
     # The toolkit's log reports the failure (on Windows over the splash, at
     # the next idle time; on Linux as the window goes), and the window closes.
-    dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
-                        what="the log's report of the failed write")
+    dialog = run.wait_for_log_dialog("the log's report of the failed write")
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not installation.marker.exists(), "no marker, not even a cut-short one"

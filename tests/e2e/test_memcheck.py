@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN
+from scenario import MARKER_TEXT, ON_WINE, SLOWDOWN
 from desktop import wait_until
 
 pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")

@@ -10,9 +10,8 @@ import os
 
 import pytest
 
-from conftest import MARKER_TEXT, SHORT_WAIT_S, SLOWDOWN, virtual_store_copy
-from desktop import matching, wait_until
-from test_actions import CHECKBOX, EXIT, press
+from scenario import CHECKBOX, EXIT, MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, press
+from wine import virtual_store_copy
 
 pytestmark = pytest.mark.usefixtures("player_wine")
 
@@ -40,7 +39,7 @@ def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, pl
     put_marker_copy(player_wine, shared_installation, lambda copy: copy.write_bytes(MARKER_TEXT))
     run = start_as_player()
 
-    assert run.wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+    assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
     game = shared_installation.starts_of("quake3.exe")[0]
     assert run.ended - game["launched"] >= SHORT_WAIT_S
     assert not shared_installation.marker.exists()
@@ -49,12 +48,12 @@ def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, pl
 def test_a_directory_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
     put_marker_copy(player_wine, shared_installation, lambda copy: copy.mkdir())
     run = start_as_player()
-    window = run.wait_for_splash(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN)
+    window = run.wait_for_splash(timeout=START_TIMEOUT)
     assert run.windows() == {window: "Yorvex"}
 
 
 def tick_and_exit(desktop, run):
-    window = run.wait_for_splash(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN)
+    window = run.wait_for_splash(timeout=START_TIMEOUT)
     press(desktop, window, CHECKBOX)
     press(desktop, window, EXIT)
     return window
@@ -72,7 +71,7 @@ def test_exit_in_a_protected_installation_writes_the_copy(desktop, shared_instal
     assert virtual_store_copy(player_wine, shared_installation.marker).read_bytes() == MARKER_TEXT
 
     second = start_as_player()
-    assert second.wait_for_exit(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN) == 0
+    assert second.wait_for_exit(timeout=START_TIMEOUT) == 0
     assert len(shared_installation.starts_of("quake3.exe")) == 2
 
 
@@ -96,8 +95,7 @@ def test_other_failures_are_still_reported(desktop, shared_installation, player_
     run = start_as_player()
     tick_and_exit(desktop, run)
 
-    dialog = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
-                        what="the log's report of the failed write")
+    dialog = run.wait_for_log_dialog("the log's report of the failed write")
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not virtual_store_copy(player_wine, shared_installation.marker).exists()

@@ -6,8 +6,10 @@ import time
 import pytest
 
 from bmp import pattern_pixel
-from conftest import MARKER_TEXT, ON_WINE, SLOWDOWN, WEB_PAGE_ADDRESS, inspect_window, wait_for_the_interpreter
 from desktop import wait_until
+from scenario import CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, PICTURE_SIZE, SETTLE_S, SLOWDOWN, \
+    WEB_PAGE_ADDRESS
+from wine import inspect_window, wait_for_the_interpreter
 
 
 def expected_picture(width, height):
@@ -23,7 +25,7 @@ def first_mismatch(actual, expected):
 
 
 @pytest.mark.parametrize("width, height, top_down", [
-    (640, 352, False),
+    (*PICTURE_SIZE, False),
     (200, 90, False),   # narrower than the controls: the right edge cuts them off
     (333, 101, True),   # odd sizes exercise row padding; top-down row order
 ])
@@ -33,18 +35,19 @@ def test_window_fits_the_picture_and_paints_it(desktop, installation, run_fronte
     window = run.wait_for_splash()
 
     x, y, client_width, client_height = desktop.client_rect(window)
-    assert (client_width, client_height) == (width, height + 128)
+    assert (client_width, client_height) == (width, height + CONTROL_BAND_HEIGHT)
     assert first_mismatch(desktop.pixels(x, y, width, height), expected_picture(width, height)) is None
 
 
 def test_picture_is_repainted_after_being_covered(desktop, splash):
     run, window = splash
-    x, y, width, height = desktop.client_rect(window)
-    picture = expected_picture(640, 352)
+    x, y, _, _ = desktop.client_rect(window)
+    width, height = PICTURE_SIZE
+    picture = expected_picture(width, height)
 
     desktop.cover_and_uncover(x + 100, y + 50, 300, 200)
 
-    wait_until(lambda: first_mismatch(desktop.pixels(x, y, 640, 352), picture) is None,
+    wait_until(lambda: first_mismatch(desktop.pixels(x, y, width, height), picture) is None,
                5 * SLOWDOWN, what="the repaint of the picture")
 
 
@@ -52,7 +55,8 @@ def test_window_cannot_be_resized(desktop, splash):
     run, window = splash
     desktop.xdotool("windowsize", window, 900, 700)
     desktop.x.sync()
-    assert desktop.client_rect(window)[2:] == (640, 480)
+    width, height = PICTURE_SIZE
+    assert desktop.client_rect(window)[2:] == (width, height + CONTROL_BAND_HEIGHT)
 
 
 # Clicks just inside and just outside the top-left corner of each control
@@ -69,10 +73,9 @@ OUTSIDE_PROBES = [
 WEB_PAGE_BUTTON_INSIDE = (153, 23)
 CHECKBOX_INSIDE = (33, 53)
 EXIT_INSIDE = (33, 23)
-SETTLE_S = 1.0
 
 
-@pytest.mark.parametrize("width, height", [(640, 352), (320, 200), (60, 40)])
+@pytest.mark.parametrize("width, height", [PICTURE_SIZE, (320, 200), (60, 40)])
 def test_controls_sit_at_their_fixed_positions(desktop, installation, run_frontend, width, height):
     installation.set_picture(width, height)
     run = run_frontend()
@@ -90,21 +93,21 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
             continue
         click(point)
         wait_for_the_interpreter(installation, desktop)
-        time.sleep(SETTLE_S * SLOWDOWN)
+        time.sleep(SETTLE_S)
         assert run.is_running(), f"a click {name} ended the program"
         assert installation.starts_of("xdg-open") == [], f"a click {name} opened the web page"
 
     web_page_button_shown = visible(WEB_PAGE_BUTTON_INSIDE)
     if web_page_button_shown:
         click(WEB_PAGE_BUTTON_INSIDE)
-        wait_until(lambda: installation.starts_of("xdg-open"), 30 * SLOWDOWN, what="the opener")
+        wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
         wait_for_the_interpreter(installation, desktop)
     click(CHECKBOX_INSIDE)
     click(EXIT_INSIDE)
 
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox was ticked once"
-    time.sleep(SETTLE_S * SLOWDOWN)  # an opener started by a stray click would have recorded by now
+    time.sleep(SETTLE_S)  # an opener started by a stray click would have recorded by now
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == \
         [[WEB_PAGE_ADDRESS]] * web_page_button_shown
     if not ON_WINE:
@@ -115,8 +118,9 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
 def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, splash):
     run, window = splash
     x, y, _, _ = desktop.client_rect(window)
-    strip = desktop.pixels(x, y + 352, 640, 1)[0]
-    band = desktop.pixels(x, y + 352 + 10, 640, 1)[0]
+    width, height = PICTURE_SIZE
+    strip = desktop.pixels(x, y + height, width, 1)[0]
+    band = desktop.pixels(x, y + height + 10, width, 1)[0]
 
     assert len(set(strip)) == 1, "a one-pixel line of one colour across the picture's width"
     assert len(set(band)) == 1
@@ -140,7 +144,7 @@ BS_CHECKBOX_TYPES = (0x02, 0x03)  # check box, automatic check box
 
 @pytest.mark.skipif(not ON_WINE, reason="reads the window through the Windows API; "
                                         "GTK's controls are no X windows of their own to read back")
-@pytest.mark.parametrize("width, height", [(640, 352), (60, 40)])
+@pytest.mark.parametrize("width, height", [PICTURE_SIZE, (60, 40)])
 def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installation, run_frontend,
                                                               width, height):
     installation.set_picture(width, height)
@@ -154,7 +158,7 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
     assert frame["style"] & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) == 0, \
         "no sizing border, no minimise or maximise box"
     assert frame["ex_style"] & WS_EX_CONTROLPARENT == 0, "the frame is no tab-traversal container"
-    assert frame["client"][1] == height + 128 and frame["client"][0] >= width
+    assert frame["client"][1] == height + CONTROL_BAND_HEIGHT and frame["client"][0] >= width
 
     strip, exit_button, web_button, checkbox = frame["children"]
     assert strip["class"].startswith("wxWindow") and strip["text"] == "panel", "the toolkit's default panel"

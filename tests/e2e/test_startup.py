@@ -7,13 +7,18 @@ the test started the front end, whose own start-up may take long on a cold
 machine (a Wine prefix, say)."""
 
 import os
+import shutil
 import time
+from pathlib import Path
 
 import pytest
 
-from conftest import FRONTEND, GAME_COMMAND_LINE, ON_WINE, SHORT_WAIT_S, SLOWDOWN, without_privileges
+from bmp import bmp24
+from scenario import (CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE,
+                      MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S,
+                      START_TIMEOUT, press)
 from corpus import damaged_pictures
-from desktop import matching, wait_until
+from wine import without_privileges
 
 
 def assert_game_started_once_in(installation):
@@ -50,7 +55,7 @@ def test_marker_file_ends_the_start_silently_after_the_wait(installation, run_fr
     installation.marker.write_bytes(content)
     run = run_frontend()
 
-    seen = watch_until_exit(run, (SHORT_WAIT_S + 60) * SLOWDOWN)
+    seen = watch_until_exit(run, START_TIMEOUT)
     assert run.wait_for_exit() == 0
 
     assert seen == set(), "no window may appear on the marker path"
@@ -94,7 +99,7 @@ def test_splash_shows_when_the_marker_cannot_be_read(request, run_frontend):
         make_unreadable_marker(place)
         run = run_frontend(runner=without_privileges([]))
 
-    window = run.wait_for_splash(timeout=(SHORT_WAIT_S + 60) * SLOWDOWN)
+    window = run.wait_for_splash()
 
     game = assert_game_started_once_in(place)
     assert_waited_after_the_launch(game, run.shown, SHORT_WAIT_S)
@@ -122,8 +127,7 @@ def test_missing_game_still_waits_and_shows_the_splash(installation, run_fronten
     if ON_WINE:
         # Windows' toolkit logs the failed start; the log shows it over the
         # splash once the event loop is idle.
-        dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
-                             what="the log's error dialog")
+        dialogs = run.wait_for_log_dialog()
         assert set(run.windows()) == {window, *dialogs}
     else:
         assert "quake3.exe" in run.output, "the toolkit reports the failed start on standard error"
@@ -145,14 +149,13 @@ def test_unusable_picture_builds_an_empty_window_and_logs_why(desktop, installat
     window = run.wait_for_splash()
 
     x, y, width, height = desktop.client_rect(window)
-    assert height == 128
+    assert height == CONTROL_BAND_HEIGHT
     if not ON_WINE:
         assert width <= 1, "a 0 x 0 picture leaves no width; X makes it one pixel"
     # (Windows widens a captioned window to its smallest width.)
     # The loader's message comes up once the event loop is idle, and it is
     # the only thing besides the splash: no assertion dialog.
-    dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
-                         what="the log's error dialog")
+    dialogs = run.wait_for_log_dialog()
     assert set(run.windows()) == {window, *dialogs}
     assert len(dialogs) == 1
     assert run.is_running()
@@ -160,7 +163,7 @@ def test_unusable_picture_builds_an_empty_window_and_logs_why(desktop, installat
 
 def test_shipped_build_shows_the_splash_ten_seconds_after_the_launch(installation, run_frontend):
     run = run_frontend(FRONTEND)
-    window = run.wait_for_splash(timeout=80 * SLOWDOWN)
+    window = run.wait_for_splash(timeout=SHIPPED_START_TIMEOUT)
 
     game = assert_game_started_once_in(installation)
     assert_waited_after_the_launch(game, run.shown, 10.0)
@@ -170,7 +173,7 @@ def test_shipped_build_shows_the_splash_ten_seconds_after_the_launch(installatio
 def test_shipped_build_ends_silently_between_ten_and_twelve_seconds_after_the_launch(installation, run_frontend):
     installation.marker.write_bytes(b"")
     run = run_frontend(FRONTEND)
-    assert run.wait_for_exit(timeout=80 * SLOWDOWN) == 0
+    assert run.wait_for_exit(timeout=SHIPPED_START_TIMEOUT) == 0
 
     game = assert_game_started_once_in(installation)
     assert_waited_after_the_launch(game, run.ended, 10.0)
@@ -183,11 +186,71 @@ def test_missing_mod_directory_shows_an_empty_splash_and_creates_nothing(desktop
     run = run_frontend()
     window = run.wait_for_splash()
 
-    dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 10 * SLOWDOWN,
-                         what="the log's report of the missing picture")
+    dialogs = run.wait_for_log_dialog("the log's report of the missing picture")
     desktop.key("Return", dialogs[0])
     desktop.request_close(window)
 
     assert run.wait_for_exit() == 0
     assert not installation.mod_dir.exists(), "the game's directory is not the front end's to create"
     assert_game_started_once_in(installation)
+
+
+def copy_program(executable, directory):
+    """The front end (and, under Wine, the stand-in game, which Windows finds
+    beside the program) in a directory, as a player's installation has it."""
+    shutil.copy(executable, directory)
+    if ON_WINE:
+        shutil.copy(os.environ["FRONTEND_STANDIN_GAME_EXE"], directory)
+    return Path(directory) / Path(executable).name
+
+
+# Where the program lies, where it is started, and which directory it then
+# works in: "installation" has the mod directory and a 640 x 352 picture,
+# "other" another installation with a 320 x 200 picture, "elsewhere" and
+# "bare" no mod directory at all.
+@pytest.mark.parametrize("program_in, started_in, works_in", [
+    ("installation", "elsewhere", "installation"),
+    ("installation", "installation", "installation"),
+    ("installation", "other", "other"),
+    ("bare", "elsewhere", "elsewhere"),
+], ids=["shortcut-without-start-in", "started-in-the-installation", "working-directory-with-mod-wins",
+        "program-outside-any-installation"])
+def test_the_working_directory_is_the_installation(desktop, installation, run_frontend, tmp_path,
+                                                   program_in, started_in, works_in):
+    other = tmp_path / "other"
+    (other / "vostrelan").mkdir(parents=True)
+    (other / "vostrelan" / "yorvex1.bmp").write_bytes(bmp24(320, 200))
+    places = {"installation": installation.dir, "other": other, "elsewhere": tmp_path / "elsewhere",
+              "bare": tmp_path / "bare"}
+    places["elsewhere"].mkdir()
+    places["bare"].mkdir()
+    program = copy_program(FRONTEND_SHORT_WAIT, places[program_in])
+
+    run = run_frontend(program, cwd=places[started_in])
+    window = run.wait_for_splash()
+
+    game = installation.starts_of("quake3.exe")[0]
+    assert os.path.realpath(game["cwd"]) == os.path.realpath(places[works_in]), "the game inherits it"
+    _, _, width, height = desktop.client_rect(window)
+    if works_in == "installation":
+        assert (width, height) == (PICTURE_SIZE[0], PICTURE_SIZE[1] + CONTROL_BAND_HEIGHT)
+    elif works_in == "other":
+        assert (width, height) == (320, 200 + CONTROL_BAND_HEIGHT)
+    else:
+        # Nowhere to find the picture, as before: the empty splash and the
+        # toolkit's report of the missing file.
+        assert height == CONTROL_BAND_HEIGHT
+        run.wait_for_log_dialog("the log's report of the missing picture")
+        return
+    time.sleep(SETTLE_S)
+    assert run.windows() == {window: "Yorvex"}, "no error window"
+
+    # The player's choice is kept where the picture came from, and counts
+    # at the next start from the same place.
+    press(desktop, window, CHECKBOX, picture_height=height - CONTROL_BAND_HEIGHT)
+    press(desktop, window, EXIT, picture_height=height - CONTROL_BAND_HEIGHT)
+    assert run.wait_for_exit() == 0
+    assert (places[works_in] / "vostrelan" / "yorvex.cfg").read_bytes() == MARKER_TEXT
+    again = run_frontend(program, cwd=places[started_in])
+    assert again.wait_for_exit(timeout=START_TIMEOUT) == 0
+    assert len(installation.starts_of("quake3.exe")) == 2

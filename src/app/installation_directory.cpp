@@ -1,0 +1,21 @@
+#include "app/installation_directory.h"
+
+#include "common/frontend_constants.h"
+#include "platform/platform.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+void EnterInstallationDirectory()
+{
+    if (wxDirExists(wxString(platform::LocalPath(MOD_DIRECTORY_PATH))))
+        return;
+
+    const wxString executableDirectory = platform::ExecutableDirectory();
+    if (executableDirectory.empty())
+        return;
+    const wxString modDirectory =
+        wxFileName(executableDirectory, wxString()).GetPathWithSep() + MOD_DIRECTORY_NAME;
+    if (wxDirExists(modDirectory))
+        wxSetWorkingDirectory(executableDirectory);
+}

@@ -1,0 +1,53 @@
+"""What the scenarios share besides their fixtures: the build under test and
+its compiled-in values, how long to wait for what, and where the splash
+window's controls are."""
+
+import os
+
+PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
+ON_WINE = PLATFORM == "wine"
+FRONTEND = os.environ["FRONTEND_EXE"]
+FRONTEND_SHORT_WAIT = os.environ["FRONTEND_SHORT_WAIT_EXE"]
+SHORT_WAIT_S = int(os.environ["FRONTEND_SHORT_WAIT_MS"]) / 1000
+WEB_PAGE_ADDRESS = f"http://{os.environ['FRONTEND_WEB_HOST']}/yorvex"
+
+GAME_COMMAND_LINE = ("quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 "
+                     "+set fs_game vostrelan +set r_fullscreen 1")
+MARKER_TEXT = b"// Temporary file created by frontend, do not remove\r\n"
+
+# -- how long to wait for what ------------------------------------------------
+# Generous limits: a cold machine or a cold Wine prefix may be slow, and the
+# checks of order and duration are made on the program's own timeline, not
+# against these. Slow runners (valgrind, sanitizers) stretch them all.
+SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
+# A start of the short-wait build until its splash window or its end.
+START_TIMEOUT = (SHORT_WAIT_S + 60) * SLOWDOWN
+# The same for the shipped build with its ten-second wait.
+SHIPPED_START_TIMEOUT = 80 * SLOWDOWN
+# From a press or a key until the program has ended.
+EXIT_TIMEOUT = 20 * SLOWDOWN
+# Until the toolkit's log shows its dialog, once the event loop is idle.
+LOG_DIALOG_TIMEOUT = 10 * SLOWDOWN
+# Until the browser opener has recorded its start (cmd, start and Wine's
+# browser launcher first, under Wine).
+OPENER_TIMEOUT = 30 * SLOWDOWN
+# Long enough for whatever a click or key set going to have happened.
+SETTLE_S = 1.0 * SLOWDOWN
+
+# -- where the controls are ---------------------------------------------------
+# Points well inside each control, in the band under the picture: relative to
+# (0, H) of the client area for an H pixels high picture. The controls' own
+# corners are probed in test_splash_window.
+EXIT = (40, 28)
+CHECK_IT_OUT = (170, 28)
+CHECKBOX = (36, 56)
+# The picture every installation gets unless a test sets another, and the
+# band of controls under any picture.
+PICTURE_SIZE = (640, 352)
+CONTROL_BAND_HEIGHT = 128
+
+
+def press(desktop, window, control, picture_height=PICTURE_SIZE[1]):
+    """Clicks a control of the splash window (one of the points above)."""
+    x, y, _, _ = desktop.client_rect(window)
+    desktop.click(x + control[0], y + picture_height + control[1])
