@@ -1,7 +1,11 @@
 // The toolkit's floor for the splash: a wx application that only loads the
 // picture (argv[1]) and builds and shows the same frame, strip, buttons and
-// checkbox, painting the bitmap the same way. No game, no wait, no marker.
+// checkbox, painting the bitmap the same way. No marker, no checks of the
+// picture. Built with FLOOR_GAME_WAIT_MS, it first starts the game and waits
+// that long, as the front end does: under Wine, starting a process is slow
+// enough to belong to the floor.
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -40,6 +44,10 @@ class FloorApp : public wxApp
 public:
     bool OnInit() override
     {
+#ifdef FLOOR_GAME_WAIT_MS
+        wxExecute("quake3.exe +set fs_game vostrelan", wxEXEC_ASYNC, nullptr);
+        wxMilliSleep(FLOOR_GAME_WAIT_MS);
+#endif
         wxImage image;
         image.LoadFile(argv[1], wxBITMAP_TYPE_BMP);
         SetTopWindow(new FloorFrame(wxBitmap(image)));

@@ -14,6 +14,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 import zipfile
 from pathlib import Path
 
@@ -41,16 +42,22 @@ def unpack(label, directory):
     return directory / "frontend.exe", None
 
 
-def time_to_picture(screen, program, env):
+def time_to_picture(screen, program, env, title="Yorvex", arguments=(), memory=None):
+    """Seconds from the end of the wait to the picture, in a fresh
+    installation; appends the process's peak memory in MiB to `memory`."""
     place = Path(tempfile.mkdtemp(dir=WORK))
     (place / "vostrelan").mkdir()
     (place / "vostrelan" / "yorvex1.bmp").write_bytes(bmp24(640, 352))
     shutil.copy(STANDIN_GAME, place / "quake3.exe")
     run_env = dict(env, STANDIN_RECORDS_WINDOWS="Z:" + str(place).replace("/", "\\"))
-    process = subprocess.Popen(["wine", program], cwd=place, env=run_env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, start_new_session=True)
+    process = subprocess.Popen(["wine", program, *arguments], cwd=place, env=run_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        shown = screen.wait_for_picture(process, "Yorvex", 640, 352, timeout=90)
+        shown = screen.wait_for_picture(process, title, 640, 352, timeout=90)
+        if memory is not None:
+            # wine turns into the Windows process itself (same process id).
+            time.sleep(0.5)
+            memory.append(peak_rss_mib(process.pid))
     finally:
         process.kill()
         process.wait()
@@ -58,24 +65,41 @@ def time_to_picture(screen, program, env):
     return shown - (launched + WAIT_S)
 
 
+def peak_rss_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return None
+
+
+def wine_prefix(screen):
+    """A fresh Wine prefix, its server up: (environment, prefix)."""
+    prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
+    env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    subprocess.run(["wineserver", "--persistent"], env=env, check=False)
+    subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return env, prefix
+
+
+def close_wine(screen, env, prefix):
+    subprocess.run(["wineserver", "--kill"], env=env, check=False)
+    screen.desktop.close()
+    shutil.rmtree(prefix, ignore_errors=True)
+
+
 def main(arguments):
     runs = int(arguments[-1]) if arguments[-1].isdigit() else 5
     builds = dict(argument.split("=", 1) for argument in arguments if "=" in argument)
     programs = {label: unpack(label, directory) for label, directory in builds.items()}
     screen = Screen()
-    prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
-    env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env, prefix = wine_prefix(screen)
     times = {label: [] for label in builds}
     try:
-        subprocess.run(["wineserver", "--persistent"], env=env, check=False)
-        subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(runs):
             for label, (program, _) in programs.items():
                 times[label].append(time_to_picture(screen, program, env))
     finally:
-        subprocess.run(["wineserver", "--kill"], env=env, check=False)
-        screen.desktop.close()
-        shutil.rmtree(prefix, ignore_errors=True)
+        close_wine(screen, env, prefix)
 
     print(f"| build | frontend.exe (stripped) | zip | time to picture under Wine, ms: median (min-max) of {runs} |")
     print("|---|---|---|---|")

@@ -136,7 +136,7 @@ def test_missing_game_still_waits_and_shows_the_splash(installation, run_fronten
 
 # An RLE run past the picture's end: the toolkit's reader alone would write
 # past its pixel buffer.
-DAMAGED_RLE8 = damaged_pictures()["rle8-absolute-run-past-end"]
+DAMAGED_RLE8, _ = damaged_pictures()["rle8-absolute-run-past-end"]
 
 
 @pytest.mark.parametrize("content", [None, DAMAGED_RLE8, b"BM\0\0"], ids=["missing", "damaged-rle", "truncated"])

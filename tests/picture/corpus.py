@@ -1,7 +1,7 @@
 """BMP files of every kind the toolkit reads, and damaged ones.
 
-valid_pictures() and damaged_pictures() give {name: bytes}; the valid ones
-are named with their size, as in "rle8-13x7".
+valid_pictures() gives {name: bytes}, each named with its size, as in
+"rle8-13x7"; damaged_pictures() gives {name: (bytes, why it is refused)}.
 """
 
 import struct
@@ -100,56 +100,86 @@ def valid_pictures():
     return pictures
 
 
+# Why a damaged picture is refused: the structure check's message, or for
+# files the toolkit's reader refuses safely by itself, the toolkit's own.
+NO_SIZE = "the picture has no size"
+TOO_LARGE = "the picture is too large"
+ONE_PLANE = "the picture does not have exactly one plane"
+HEADER_TOO_SMALL = "the picture header is too small"
+CORE_DEPTH = "a core header allows only 1, 4, 8 or 24 bits per pixel"
+MASK_TOO_WIDE = "a colour mask is wider than the reader can scale"
+TABLE_CUT_SHORT = "the colour table is cut short by the pixel data"
+PIXELS_PAST_END = "the pixel data starts past the end of the file"
+PIXEL_PAST_TABLE = "a pixel uses a colour past the colour table"
+RUN_OUTSIDE = "an RLE run lies outside the picture"
+RUN_PAST_TABLE = "an RLE run uses a colour past the colour table"
+ABSOLUTE_RUN_OUTSIDE = "an RLE absolute run lies outside the picture"
+TOOLKIT_NOT_BMP = "This is not a Windows bitmap file"
+TOOLKIT_CUT_SHORT = "Error in reading image DIB"
+TOOLKIT_FAILED = "Failed to load image from file"
+
+
 def damaged_pictures():
+    """{name: (content, reason)}: `reason` is part of the log message that
+    the picture's refusal must give."""
     good = bmp(16, 16, 24, rows(16, 16, 24))
     pictures = {
-        "empty-file": b"",
-        "not-a-bmp": b"GIF89a" + b"\0" * 64,
-        "truncated-in-file-header": good[:10],
-        "truncated-in-info-header": good[:30],
-        "truncated-in-pixels": good[:len(good) // 2],
-        "width-0": bmp(0, 16, 24, rows(1, 16, 24)),
-        "height-0": bmp(16, 0, 24, b""),
-        "width-negative": bmp(-16, 16, 24, rows(16, 16, 24)),
-        "32767x32767": bmp(32767, 32767, 24, rows(4, 4, 24)),
-        "32767x32767-rle8": bmp(32767, 32767, 8, b"\0\1", compression=1),
-        "colour-count-past-limit": bmp(4, 4, 8, rows(4, 4, 8), colours_used=300, palette=b"\0" * 1024),
-        "pixel-offset-past-end": bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000),
-        "8bit-index-past-palette": bmp(8, 8, 8, rows(8, 8, 8, lambda x, y: 200), colours_used=2),
-        "1bit-index-past-palette": bmp(8, 2, 1, rows(8, 2, 1, lambda x, y: 1), colours_used=1),
-        "4bit-index-past-palette": bmp(8, 2, 4, rows(8, 2, 4, lambda x, y: 15), colours_used=4),
-        "rle8-absolute-run-past-end": bmp(8, 2, 8, bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1", compression=1),
-        "rle8-delta-below-last-row": bmp(8, 2, 8, bytes((8, 1, 0, 2, 0, 1, 0, 3, 1, 2, 3, 0, 0, 1)),
-                                         compression=1),
-        "rle8-delta-past-bottom": bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1),
-        "rle8-delta-then-absolute-past-right": bmp(8, 4, 8, bytes((0, 2, 7, 0, 0, 4, 1, 2, 3, 4, 0, 1)),
-                                                   compression=1),
-        "rle8-run-index-past-palette": bmp(8, 2, 8, bytes((8, 77, 0, 0, 0, 1)), compression=1, colours_used=4),
-        "rle4-absolute-run-past-end": bmp(8, 2, 4, bytes((0, 200)) + b"\x11" * 100 + b"\0\1", compression=2),
-        "rle4-index-past-palette": bmp(8, 2, 4, bytes((8, 0xEE, 0, 0, 0, 1)), compression=2, colours_used=2),
-        "bitfields-mask-too-wide": bmp(4, 4, 16, rows(4, 4, 16), compression=3,
-                                       masks=(0xFFFF, 0, 0, 0), header_size=108),
-        "bitfields-mask-outside-pixel": bmp(4, 4, 16, rows(4, 4, 16), compression=3,
-                                            masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108),
-        "header-size-too-small": bmp(4, 4, 24, rows(4, 4, 24))[:14] + struct.pack("<I", 20) + b"\0" * 80,
-        "planes-0": bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:],
+        "empty-file": (b"", TOOLKIT_NOT_BMP),
+        "not-a-bmp": (b"GIF89a" + b"\0" * 64, TOOLKIT_NOT_BMP),
+        "truncated-in-file-header": (good[:10], TOOLKIT_FAILED),
+        "truncated-in-info-header": (good[:30], TOOLKIT_FAILED),
+        "truncated-in-pixels": (good[:len(good) // 2], TOOLKIT_CUT_SHORT),
+        "width-0": (bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE),
+        "height-0": (bmp(16, 0, 24, b""), NO_SIZE),
+        "width-negative": (bmp(-16, 16, 24, rows(16, 16, 24)), NO_SIZE),
+        "32767x32767": (bmp(32767, 32767, 24, rows(4, 4, 24)), TOO_LARGE),
+        "32767x32767-rle8": (bmp(32767, 32767, 8, b"\0\1", compression=1), TOO_LARGE),
+        "colour-count-past-limit": (bmp(4, 4, 8, rows(4, 4, 8), colours_used=300, palette=b"\0" * 1024),
+                                    "BMP: header has biClrUsed=300 when biBitCount=8"),
+        "pixel-offset-past-end": (bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000), PIXELS_PAST_END),
+        "8bit-index-past-palette": (bmp(8, 8, 8, rows(8, 8, 8, lambda x, y: 200), colours_used=2),
+                                    PIXEL_PAST_TABLE),
+        "1bit-index-past-palette": (bmp(8, 2, 1, rows(8, 2, 1, lambda x, y: 1), colours_used=1), PIXEL_PAST_TABLE),
+        "4bit-index-past-palette": (bmp(8, 2, 4, rows(8, 2, 4, lambda x, y: 15), colours_used=4), PIXEL_PAST_TABLE),
+        "rle8-absolute-run-past-end": (bmp(8, 2, 8, bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1",
+                                           compression=1), ABSOLUTE_RUN_OUTSIDE),
+        # A delta to the last row, then an absolute block past its end.
+        "rle8-delta-below-last-row": (bmp(8, 2, 8, bytes((8, 1, 0, 2, 0, 1, 0, 3, 1, 2, 3, 0, 0, 1)),
+                                          compression=1), ABSOLUTE_RUN_OUTSIDE),
+        "rle8-delta-past-bottom": (bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1), RUN_OUTSIDE),
+        "rle8-delta-then-absolute-past-right": (bmp(8, 4, 8, bytes((0, 2, 7, 0, 0, 4, 1, 2, 3, 4, 0, 1)),
+                                                    compression=1), ABSOLUTE_RUN_OUTSIDE),
+        "rle8-run-index-past-palette": (bmp(8, 2, 8, bytes((8, 77, 0, 0, 0, 1)), compression=1, colours_used=4),
+                                        RUN_PAST_TABLE),
+        "rle4-absolute-run-past-end": (bmp(8, 2, 4, bytes((0, 200)) + b"\x11" * 100 + b"\0\1", compression=2),
+                                       ABSOLUTE_RUN_OUTSIDE),
+        "rle4-index-past-palette": (bmp(8, 2, 4, bytes((8, 0xEE, 0, 0, 0, 1)), compression=2, colours_used=2),
+                                    RUN_PAST_TABLE),
+        "bitfields-mask-too-wide": (bmp(4, 4, 16, rows(4, 4, 16), compression=3, masks=(0xFFFF, 0, 0, 0),
+                                        header_size=108), MASK_TOO_WIDE),
+        "bitfields-mask-outside-pixel": (bmp(4, 4, 16, rows(4, 4, 16), compression=3,
+                                             masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108), MASK_TOO_WIDE),
+        "header-size-too-small": (bmp(4, 4, 24, rows(4, 4, 24))[:14] + struct.pack("<I", 20) + b"\0" * 80,
+                                  HEADER_TOO_SMALL),
+        "planes-0": (bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:], ONE_PLANE),
     }
     core_good = core_bmp(16, 16, 24, rows(16, 16, 24))
     large_8bit = rows(40, 40, 8)
     pictures.update({
         # The table's 256 entries are cut to 16, and the pixels follow them.
-        "core-short-colour-table": core_bmp(40, 40, 8, large_8bit, colours=16),
-        "core-missing-colour-table": core_bmp(13, 7, 8, rows(13, 7, 8), colours=0),
-        "core-missing-colour-table-large": core_bmp(40, 40, 8, large_8bit, colours=0),
-        "core-width-0": core_bmp(0, 16, 24, rows(1, 16, 24)),
-        "core-height-0": core_bmp(16, 0, 24, b""),
-        "core-width-65535": core_bmp(65535, 2, 24, rows(16, 2, 24)),
-        "core-16bit": core_bmp(8, 8, 16, rows(8, 8, 16)),
-        "core-32bit": core_bmp(8, 8, 32, rows(8, 8, 32)),
-        "core-2bit": core_bmp(8, 8, 2, b"\0" * 64, colours=4),
-        "core-planes-0": core_bmp(8, 8, 24, rows(8, 8, 24), planes=0),
-        "core-header-cut": core_good[:20],
-        "core-pixels-cut": core_good[:len(core_good) // 2],
-        "core-8bit-pixels-cut": core_bmp(40, 40, 8, large_8bit)[:900],
+        "core-short-colour-table": (core_bmp(40, 40, 8, large_8bit, colours=16), TABLE_CUT_SHORT),
+        "core-missing-colour-table": (core_bmp(13, 7, 8, rows(13, 7, 8), colours=0), TABLE_CUT_SHORT),
+        "core-missing-colour-table-large": (core_bmp(40, 40, 8, large_8bit, colours=0), TABLE_CUT_SHORT),
+        "core-width-0": (core_bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE),
+        "core-height-0": (core_bmp(16, 0, 24, b""), NO_SIZE),
+        # The reader takes the core header's sizes as signed: -1.
+        "core-width-65535": (core_bmp(65535, 2, 24, rows(16, 2, 24)), NO_SIZE),
+        "core-16bit": (core_bmp(8, 8, 16, rows(8, 8, 16)), CORE_DEPTH),
+        "core-32bit": (core_bmp(8, 8, 32, rows(8, 8, 32)), CORE_DEPTH),
+        "core-2bit": (core_bmp(8, 8, 2, b"\0" * 64, colours=4), CORE_DEPTH),
+        "core-planes-0": (core_bmp(8, 8, 24, rows(8, 8, 24), planes=0), ONE_PLANE),
+        "core-header-cut": (core_good[:20], TOOLKIT_FAILED),
+        "core-pixels-cut": (core_good[:len(core_good) // 2], TOOLKIT_CUT_SHORT),
+        "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], TOOLKIT_CUT_SHORT),
     })
     return pictures

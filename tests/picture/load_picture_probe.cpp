@@ -1,6 +1,7 @@
 // Runs the front end's picture loading on each file named on the command
-// line and prints "<file>: <width>x<height>" or "<file>: empty". Log
-// messages go to standard error. Used under valgrind by the picture tests.
+// line and prints "loaded <file>: <width>x<height>" or "loaded <file>: empty",
+// each after the log messages of its loading, all on standard output. Used
+// under valgrind by the picture tests.
 #include "picture/picture_loader.h"
 
 #include <cstdio>
@@ -13,16 +14,16 @@ int main(int argc, char** argv)
     wxInitializer toolkit;
     if (!toolkit.IsOk())
         return 2;
-    wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetActiveTarget(new wxLogStderr(stdout));
     for (int i = 1; i < argc; ++i)
     {
         const wxImage image = LoadSplashPicture(wxString(argv[i]));
-        if (image.IsOk())
-            std::printf("%s: %dx%d\n", argv[i], image.GetWidth(), image.GetHeight());
-        else
-            std::printf("%s: empty\n", argv[i]);
-        std::fflush(stdout);
         wxLog::FlushActive();
+        if (image.IsOk())
+            std::printf("loaded %s: %dx%d\n", argv[i], image.GetWidth(), image.GetHeight());
+        else
+            std::printf("loaded %s: empty\n", argv[i]);
+        std::fflush(stdout);
     }
     return 0;
 }

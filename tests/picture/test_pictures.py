@@ -12,6 +12,7 @@ import pytest
 from corpus import damaged_pictures, valid_pictures
 
 PROBE = os.environ["FRONTEND_PICTURE_PROBE"]
+RESULT = "loaded "
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
 SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
@@ -24,14 +25,21 @@ def load_all(directory, names, under_valgrind):
                    "--quiet", f"--suppressions={SUPPRESSIONS}"] + command
     result = subprocess.run(command, capture_output=True, text=True, timeout=900)
     assert result.returncode == 0, f"exit {result.returncode}\n{result.stderr[-4000:]}"
-    loaded = dict(line.rsplit(": ", 1) for line in result.stdout.splitlines())
-    return {Path(path).name: size for path, size in loaded.items()}, result.stderr
+    # Each file's log messages come just before its result line.
+    loaded, messages, pending = {}, {}, []
+    for line in result.stdout.splitlines():
+        if line.startswith(RESULT):
+            path, size = line[len(RESULT):].rsplit(": ", 1)
+            loaded[Path(path).name], messages[Path(path).name], pending = size, "\n".join(pending), []
+        else:
+            pending.append(line)
+    return loaded, messages
 
 
 @pytest.fixture(scope="module")
 def corpus(tmp_path_factory):
     directory = tmp_path_factory.mktemp("pictures")
-    pictures = {**valid_pictures(), **damaged_pictures()}
+    pictures = {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()}}
     if FOUND_BY_FUZZER.is_dir():
         pictures.update({"fuzz-" + path.name: path.read_bytes() for path in FOUND_BY_FUZZER.iterdir()
                          if not path.name.startswith(".")})
@@ -50,15 +58,18 @@ def test_valid_pictures_load_at_their_size(corpus, under_valgrind):
 
 
 @pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
-def test_damaged_pictures_give_the_empty_picture_and_a_log_message(corpus, under_valgrind):
+def test_damaged_pictures_give_the_empty_picture_and_say_why(corpus, under_valgrind):
     names = sorted(set(os.listdir(corpus)) - set(valid_pictures()))
-    loaded, log = load_all(corpus, names, under_valgrind)
+    loaded, messages = load_all(corpus, names, under_valgrind)
     assert {name: size for name, size in loaded.items() if size != "empty"} == {}
+    reasons = {name: reason for name, (_, reason) in damaged_pictures().items()}
     for name in names:
-        assert name in log, f"no log message names {name}"
+        assert name in messages[name], f"no log message names {name}"
+        # Inputs found by the fuzzer have no recorded reason; any refusal will do.
+        assert reasons.get(name, "") in messages[name], f"{name} refused for another reason"
 
 
 def test_missing_picture_is_reported_by_the_toolkit(tmp_path):
-    loaded, log = load_all(tmp_path, ["absent.bmp"], under_valgrind=False)
+    loaded, messages = load_all(tmp_path, ["absent.bmp"], under_valgrind=False)
     assert loaded == {"absent.bmp": "empty"}
-    assert "Failed to load image from file" in log
+    assert "Failed to load image from file" in messages["absent.bmp"]
