@@ -21,7 +21,7 @@ REPO = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(REPO / "tests" / "e2e"))
 sys.path.insert(0, str(REPO / "bench"))
 from bmp import bmp24  # noqa: E402
-from screen import Screen  # noqa: E402
+from screen import Screen, peak_rss_mib  # noqa: E402
 
 BUILD = Path(sys.argv[1])
 RUNS = int(sys.argv[2])
@@ -34,12 +34,6 @@ WINDOWS_BUILD_HEADING = "## The Windows executable: size and time to picture by 
 def stamp(path):
     return float(path.read_text()) if path.exists() and path.read_text().strip() else None
 
-
-def peak_rss_mib(pid):
-    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmHWM:"):
-            return int(line.split()[1]) / 1024
-    return None
 
 
 def cpu_seconds(pid):

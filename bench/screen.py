@@ -9,6 +9,14 @@ from bmp import pattern_pixel  # noqa: E402
 from desktop import Desktop  # noqa: E402
 
 
+def peak_rss_mib(pid):
+    """A process's peak resident memory so far, in MiB."""
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return None
+
+
 class Screen:
     def __init__(self):
         self.desktop = Desktop(4400, 2700)

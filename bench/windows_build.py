@@ -9,6 +9,7 @@ machine's drift hits every build alike. Prints a Markdown section.
     /usr/bin/python3 bench/windows_build.py before=/tmp/before after=dist [RUNS]
 """
 
+import os
 import shutil
 import statistics
 import subprocess
@@ -22,9 +23,10 @@ REPO = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(REPO / "tests" / "e2e"))
 sys.path.insert(0, str(REPO / "bench"))
 from bmp import bmp24  # noqa: E402
-from screen import Screen  # noqa: E402
+from screen import Screen, peak_rss_mib  # noqa: E402
 
-STANDIN_GAME = REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"
+STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
+                                   REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"))
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
 
@@ -64,12 +66,6 @@ def time_to_picture(screen, program, env, title="Yorvex", arguments=(), memory=N
     launched = float((place / "quake3.exe.log").read_text().split("\t")[1])
     return shown - (launched + WAIT_S)
 
-
-def peak_rss_mib(pid):
-    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmHWM:"):
-            return int(line.split()[1]) / 1024
-    return None
 
 
 def wine_prefix(screen):

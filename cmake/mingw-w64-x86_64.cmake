@@ -16,7 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 if(FRONTEND_WX_PREFIX)
   # Forced: a build directory made against another toolkit build follows this one.
   set(wxWidgets_CONFIG_EXECUTABLE "${FRONTEND_WX_PREFIX}/bin/wx-config" CACHE FILEPATH "" FORCE)
-  set(wxWidgets_CONFIG_OPTIONS --static=yes CACHE STRING "")
+  # The toolkit was configured for another prefix (see scripts/build-windows).
+  set(wxWidgets_CONFIG_OPTIONS --static=yes "--prefix=${FRONTEND_WX_PREFIX}" CACHE STRING "" FORCE)
 endif()
 
 # One self-contained frontend.exe: no compiler runtime DLLs beside it.
