@@ -8,6 +8,7 @@ account that builds the second clone has no toolkit cache of its own and may
 not write root's."""
 
 import os
+import shutil
 import subprocess
 import tarfile
 import tempfile
@@ -137,19 +138,23 @@ def test_the_sums_name_both_archives(releases):
     ({"XDG_CACHE_HOME": "{home}/elsewhere"}, "{home}/elsewhere/frontend-toolkit"),
     ({"FRONTEND_TOOLKIT_CACHE": "{home}/chosen"}, "{home}/chosen"),
 ], ids=["default", "xdg-cache-home", "chosen"])
-def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, tmp_path, environment, expected):
-    home = tmp_path / "home"
-    home.mkdir()
-    os.chown(home, player.uid, player.gid)
-    tmp_path.chmod(0o755)
-    env = player.env({key: value for key, value in os.environ.items()
-                      if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
-    env.update({key: value.format(home=home) for key, value in environment.items()}, HOME=str(home))
-    chosen = subprocess.run(player.command(["bash", "-c", 'source "$0"; toolkit_cache_root no-such-toolkit',
-                                            str(REPO / "scripts" / "lib" / "toolkit_cache.sh")]),
-                            env=env, capture_output=True, text=True, check=True).stdout.strip()
-    assert chosen == expected.format(home=home)
-    assert Path(chosen).stat().st_uid == player.uid, "made, and owned, by the account itself"
+def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, environment, expected):
+    with tempfile.TemporaryDirectory(prefix="frontend-account-") as place:
+        os.chmod(place, 0o755)
+        home = Path(place) / "home"
+        home.mkdir()
+        os.chown(home, player.uid, player.gid)
+        # Where the account can read it.
+        script = Path(place) / "toolkit_cache.sh"
+        shutil.copy(REPO / "scripts" / "lib" / "toolkit_cache.sh", script)
+        env = player.env({key: value for key, value in os.environ.items()
+                          if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
+        env.update({key: value.format(home=home) for key, value in environment.items()}, HOME=str(home))
+        chosen = subprocess.run(player.command(["bash", "-c", 'source "$0"; toolkit_cache_root no-such-toolkit',
+                                                str(script)]), env=env, capture_output=True, text=True)
+        assert chosen.returncode == 0, chosen.stderr
+        assert chosen.stdout.strip() == expected.format(home=home)
+        assert Path(chosen.stdout.strip()).stat().st_uid == player.uid, "made, and owned, by the account itself"
 
 
 @pytest.fixture(scope="module")
@@ -205,13 +210,15 @@ def test_the_zip_holds_a_program_signed_with_the_certificate(certificate, signed
     assert refused.returncode != 0
 
 
-def authenticode_digest(program):
-    """The SHA-256 Authenticode digest that osslsigncode computes for a
-    program, signed or not (what a signature vouches for)."""
-    result = subprocess.run(["osslsigncode", "extract-data", "-h", "sha256", "-in", program, "-out", "/dev/stdout"],
-                            capture_output=True)
-    assert result.returncode == 0, result.stderr
-    return result.stdout
+def authenticode_digest(program, directory):
+    """What a signature of the program vouches for, as osslsigncode computes
+    it whether the program is signed or not: its SHA-256 Authenticode digest,
+    wrapped in the signed data's structure."""
+    data = Path(directory) / (Path(program).name + ".der")
+    result = subprocess.run(["osslsigncode", "extract-data", "-h", "sha256", "-in", program, "-out", data],
+                            capture_output=True, text=True)
+    assert result.returncode == 0, result.stdout + result.stderr
+    return data.read_bytes()
 
 
 def test_the_signed_program_has_the_digest_of_the_unsigned_one(releases, signed_release, tmp_path):
@@ -219,7 +226,7 @@ def test_the_signed_program_has_the_digest_of_the_unsigned_one(releases, signed_
     assert unsigned != signed_release.read_bytes()
     path = tmp_path / "unsigned.exe"
     path.write_bytes(unsigned)
-    assert authenticode_digest(path) == authenticode_digest(signed_release)
+    assert authenticode_digest(path, tmp_path) == authenticode_digest(signed_release, tmp_path)
 
 
 def test_the_signed_program_runs(desktop, installation, run_frontend, signed_release):
