@@ -14,8 +14,6 @@ void EnterInstallationDirectory()
     const wxString executableDirectory = platform::ExecutableDirectory();
     if (executableDirectory.empty())
         return;
-    const wxString modDirectory =
-        wxFileName(executableDirectory, wxString()).GetPathWithSep() + MOD_DIRECTORY_NAME;
-    if (wxDirExists(modDirectory))
+    if (wxDirExists(wxFileName(executableDirectory, MOD_DIRECTORY_NAME).GetFullPath()))
         wxSetWorkingDirectory(executableDirectory);
 }

@@ -12,9 +12,10 @@ inline constexpr char GAME_COMMAND_LINE[] =
 
 inline constexpr unsigned long GAME_START_WAIT_MS = FRONTEND_GAME_START_WAIT_MS;
 
-// Both paths are written the Windows way, relative to the working directory
-// (the game installation), not to the program's own directory;
-// platform::LocalPath turns them into what the running platform opens.
+// The paths are written the Windows way, relative to the working directory
+// (the game installation; EnterInstallationDirectory makes sure of it when
+// it can), not to the program's own directory; platform::LocalPath turns
+// them into what the running platform opens.
 inline constexpr char MOD_DIRECTORY_NAME[] = "vostrelan";
 inline constexpr char MOD_DIRECTORY_PATH[] = ".\\vostrelan";
 inline constexpr char PICTURE_FILE_PATH[] = ".\\vostrelan\\yorvex1.bmp";

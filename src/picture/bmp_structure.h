@@ -7,9 +7,10 @@
 // it, and tells whether handing it to that reader is safe. The reader is
 // wxBMPHandler::LoadDib and LoadBMPData in src/common/imagbmp.cpp of
 // wxWidgets 3.2.2, which CMakeLists.txt insists on: after a toolkit upgrade,
-// compare this walk with that reader again before raising the version there. The reader trusts
-// the file: RLE runs and deltas that leave the picture write past its pixel
-// buffer, and palette indexes past the colour table read past the table.
+// compare this walk with that reader again before raising the version there.
+// The reader trusts the file: RLE runs and deltas that leave the picture
+// write past its pixel buffer, and palette indexes past the colour table
+// read past the table.
 // Returns an empty string for a file that is safe to decode, otherwise what
 // is wrong with it. A file that is merely cut short counts as safe: the
 // reader notices that itself.

@@ -3,10 +3,9 @@
 #include "common/frontend_constants.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
-
-#include <climits>
 
 #include <sys/stat.h>
 #include <unistd.h>
