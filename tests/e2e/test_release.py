@@ -73,7 +73,9 @@ def releases(player):
         else:
             package(clone, dist)
         made.append((clone, dist))
-    return made
+    yield made
+    for clone, _ in made:
+        shutil.rmtree(clone.parent, ignore_errors=True)
 
 
 def unpacked(dist, tmp_path):
