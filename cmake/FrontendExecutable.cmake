@@ -48,6 +48,9 @@ function(frontend_compile_settings target)
     # toolkit: build for size and let the linker drop every function that
     # nothing calls (the toolkit is built with a section per function too).
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os -ffunction-sections -fdata-sections>)
+    # No link time in the header: the same sources give the same program.
+    # (Link options mean nothing to a static library.)
+    target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
   endif()
   if(FRONTEND_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
@@ -90,9 +93,5 @@ function(add_frontend_executable name wait_ms)
   target_compile_definitions(${name} PRIVATE
     "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
     "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
-  if(WIN32)
-    # No link time in the header: the same sources give the same program.
-    target_link_options(${name} PRIVATE -Wl,--no-insert-timestamp $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
-  endif()
   target_link_libraries(${name} PRIVATE frontend_picture frontend_wx)
 endfunction()

@@ -78,7 +78,7 @@ def releases(player):
         shutil.rmtree(clone.parent, ignore_errors=True)
 
 
-def unpacked(dist, tmp_path):
+def unpacked(dist):
     """The files of both archives of a dist directory, by name."""
     files = {}
     for path in Path(dist).glob("frontend-*-windows-x86_64.zip"):
@@ -100,9 +100,9 @@ def test_two_clones_give_the_same_archives(releases):
         assert first_archives[name] == second_archives[name], f"{name} differs between the clones"
 
 
-def test_the_programs_carry_no_build_path(releases, tmp_path):
+def test_the_programs_carry_no_build_path(releases):
     for clone, dist in releases:
-        files = unpacked(dist, tmp_path)
+        files = unpacked(dist)
         assert {"linux/frontend", "windows/frontend.exe"} <= set(files)
         for program in ("linux/frontend", "windows/frontend.exe"):
             for path in (str(clone), str(clone.parent), "/tmp/", "/var/tmp/", "/var/cache/", "/root"):
@@ -110,9 +110,9 @@ def test_the_programs_carry_no_build_path(releases, tmp_path):
                     assert path.encode(encoding) not in files[program], f"{program} carries {path}"
 
 
-def test_both_archives_carry_the_notices_of_what_is_linked(releases, tmp_path):
+def test_both_archives_carry_the_notices_of_what_is_linked(releases):
     _, dist = releases[0]
-    files = unpacked(dist, tmp_path)
+    files = unpacked(dist)
     windows = files[f"windows/{NOTICES}"].decode()
     linux = files[f"linux/{NOTICES}"].decode()
     # The Debian copyright files of the toolkit, the GCC runtime and the
@@ -224,7 +224,7 @@ def authenticode_digest(program, directory):
 
 
 def test_the_signed_program_has_the_digest_of_the_unsigned_one(releases, signed_release, tmp_path):
-    unsigned = unpacked(releases[0][1], tmp_path)["windows/frontend.exe"]
+    unsigned = unpacked(releases[0][1])["windows/frontend.exe"]
     assert unsigned != signed_release.read_bytes()
     path = tmp_path / "unsigned.exe"
     path.write_bytes(unsigned)
