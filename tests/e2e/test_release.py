@@ -9,6 +9,7 @@ not write root's."""
 
 import os
 import shutil
+import struct
 import subprocess
 import tarfile
 import tempfile
@@ -108,6 +109,15 @@ def test_the_programs_carry_no_build_path(releases):
             for path in (str(clone), str(clone.parent), "/tmp/", "/var/tmp/", "/var/cache/", "/root"):
                 for encoding in ("utf-8", "utf-16-le"):
                     assert path.encode(encoding) not in files[program], f"{program} carries {path}"
+
+
+def test_the_windows_program_carries_no_time(releases):
+    """Neither the link nor the strip may write a time into the header."""
+    _, dist = releases[0]
+    program = unpacked(dist)["windows/frontend.exe"]
+    header = struct.unpack_from("<I", program, 0x3C)[0]
+    assert program[header:header + 4] == b"PE\0\0"
+    assert struct.unpack_from("<I", program, header + 8)[0] == 0, "the header's time stamp"
 
 
 def test_both_archives_carry_the_notices_of_what_is_linked(releases):
