@@ -71,6 +71,11 @@ if(NOT TARGET frontend_picture)
   frontend_compile_settings(frontend_picture)
   target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
   target_link_libraries(frontend_picture PUBLIC frontend_wx)
+  # The toolkit's BMP reader behind src/picture/bmp_reader.h. The fuzz target
+  # links a sanitized copy of the reader in its place.
+  add_library(frontend_toolkit_bmp_reader STATIC "${FRONTEND_SOURCE_DIR}/picture/toolkit_bmp_reader.cpp")
+  frontend_compile_settings(frontend_toolkit_bmp_reader)
+  target_link_libraries(frontend_toolkit_bmp_reader PUBLIC frontend_wx)
 endif()
 
 function(add_frontend_executable name wait_ms)
@@ -93,5 +98,5 @@ function(add_frontend_executable name wait_ms)
   target_compile_definitions(${name} PRIVATE
     "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
     "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
-  target_link_libraries(${name} PRIVATE frontend_picture frontend_wx)
+  target_link_libraries(${name} PRIVATE frontend_picture frontend_toolkit_bmp_reader frontend_wx)
 endfunction()

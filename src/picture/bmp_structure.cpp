@@ -165,6 +165,18 @@ std::string CheckRle(const Picture& picture, ByteReader bytes)
     return {};
 }
 
+// The most pixel bytes any encoder could write for the picture: each row
+// padded to four bytes; in RLE, every pixel an escape of its own (a delta
+// costs four bytes), an end of line on every row and the end of the picture.
+long long LargestPixelData(const Picture& picture)
+{
+    const long long width = picture.width;
+    const long long height = picture.height;
+    if (picture.compression == COMPRESSION_RLE8 || picture.compression == COMPRESSION_RLE4)
+        return 4 * width * height + 4 * height + 2;
+    return ((width * picture.bitsPerPixel + 31) / 32) * 4 * height;
+}
+
 std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
 {
     const int pixelsPerByte = 8 / picture.bitsPerPixel;
@@ -234,10 +246,13 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     if (coreHeader && picture.bitsPerPixel != 1 && picture.bitsPerPixel != 4 && picture.bitsPerPixel != 8 &&
         picture.bitsPerPixel != 24)
         return "a core header allows only 1, 4, 8 or 24 bits per pixel";
-    if (picture.height < 0)
-        picture.height = -picture.height;
+    // The reader compares the signed sizes with its limit and only then
+    // turns a top-down picture's height around: a top-down picture of any
+    // height gets through to its decoding and is checked like any other.
     if (picture.width > 32767 || picture.height > 32767)
         return {}; // refused by the reader itself
+    if (picture.height < 0)
+        picture.height = -picture.height;
     // The reader indexes its buffers with int.
     if (static_cast<long long>(picture.width) * picture.height * 4 > INT_MAX)
         return "the picture is too large";
@@ -284,6 +299,12 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
         return "the pixel data starts past the end of the file";
     if (depth >= 16)
         return {};
+    // Pictures with a colour table are read into memory whole before they
+    // are checked: a file much longer than any encoding of its picture is
+    // not read at all. Some writers pad the file a little.
+    constexpr long long PADDING_ALLOWED = 64 * 1024;
+    if (static_cast<long long>(fileSize) - pixelStart > LargestPixelData(picture) + PADDING_ALLOWED)
+        return "the file is larger than its picture can be";
 
     ByteReader pixels(data, size, static_cast<std::size_t>(pixelStart));
     if (compression == COMPRESSION_RLE8 || compression == COMPRESSION_RLE4)

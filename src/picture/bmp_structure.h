@@ -10,7 +10,8 @@
 // compare this walk with that reader again before raising the version there.
 // The reader trusts the file: RLE runs and deltas that leave the picture
 // write past its pixel buffer, and palette indexes past the colour table
-// read past the table.
+// read past the table. reader_conditions.md lists each of the reader's
+// conditions and where this walk mirrors it.
 // Returns an empty string for a file that is safe to decode, otherwise what
 // is wrong with it. A file that is merely cut short counts as safe: the
 // reader notices that itself.

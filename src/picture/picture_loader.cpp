@@ -1,5 +1,6 @@
 #include "picture/picture_loader.h"
 
+#include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ wxImage LoadSplashPicture(const wxString& path)
     if (!wxFileExists(path))
     {
         // The toolkit's loader says why in its own words.
-        image.LoadFile(path, wxBITMAP_TYPE_BMP);
+        ReadBmpFile(image, path);
         return image;
     }
 
@@ -40,22 +41,24 @@ wxImage LoadSplashPicture(const wxString& path)
         return image;
     const std::size_t fileSize = static_cast<std::size_t>(length);
 
-    // A picture without a colour table has neither runs nor palette indexes
-    // to check: its headers are enough, and the toolkit reads its pixels
-    // straight from the file instead of from a copy of it.
+    // The headers alone rule out most damage, and a file too large for its
+    // picture, before anything more is read.
     std::vector<unsigned char> start(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, start.data(), start.size(), path))
         return image;
+    const std::string damage = FindBmpDamage(start.data(), start.size(), fileSize);
+    if (!damage.empty())
+    {
+        wxLogError("Can't load image from file '%s': %s.", path, wxString(damage));
+        return image;
+    }
+    // A picture without a colour table has neither runs nor palette indexes
+    // to check: the toolkit reads its pixels straight from the file instead
+    // of from a copy of it.
     if (!BmpNeedsWholeFile(start.data(), start.size()))
     {
-        const std::string damage = FindBmpDamage(start.data(), start.size(), fileSize);
-        if (!damage.empty())
-        {
-            wxLogError("Can't load image from file '%s': %s.", path, wxString(damage));
-            return image;
-        }
         // A file cut short leaves a half-read picture behind; show none.
-        if (!image.LoadFile(path, wxBITMAP_TYPE_BMP))
+        if (!ReadBmpFile(image, path))
             image.Destroy();
         return image;
     }
@@ -82,7 +85,7 @@ wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, con
     wxMemoryInputStream stream(contents, size);
     // A file cut short leaves a half-read picture behind; show none instead.
     // Reading from memory, the toolkit cannot name the file: say which.
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP))
+    if (!ReadBmpStream(image, stream))
     {
         image.Destroy();
         wxLogError(_("Failed to load image from file \"%s\"."), path);

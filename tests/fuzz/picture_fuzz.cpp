@@ -2,7 +2,14 @@
 // toolkit's BMP reader on whatever the check lets through. Each input goes
 // both ways the front end reads a picture: from memory (pictures with a
 // colour table) and from a file (the header-only check, then the toolkit
-// reading the file itself, as for every 16, 24 or 32-bit picture).
+// reading the file itself, as for every 16, 24 or 32-bit picture). The reader
+// is the sanitized copy of tests/fuzz/mirrored_bmp_reader.cpp, so a write
+// past its buffer stops the run at the write.
+//
+// Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the reader
+// unchecked: the positive control, which must find the reader's faults.
+#include "picture/bmp_reader.h"
+#include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
 
 #include <cstddef>
@@ -11,10 +18,10 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 namespace
 {
@@ -33,22 +40,39 @@ bool IsHuge(const std::uint8_t* data, std::size_t size)
     };
     // The 12-byte core header keeps 16-bit sizes, the others 32-bit ones.
     const bool coreHeader = read32(14) == 12;
-    const long long width = std::llabs(coreHeader ? read16(18) : read32(18));
-    const long long height = std::llabs(coreHeader ? read16(20) : read32(22));
+    const long long width = std::llabs(static_cast<long long>(coreHeader ? read16(18) : read32(18)));
+    const long long height = std::llabs(static_cast<long long>(coreHeader ? read16(20) : read32(22)));
     return width * height > (1LL << 22);
 }
 
+#ifndef FUZZ_WITHOUT_THE_CHECK
 void CheckResult(const wxImage& image)
 {
     if (image.IsOk() && (image.GetWidth() <= 0 || image.GetHeight() <= 0))
         std::abort();
 }
 
+// A directory of the fuzzer's own (mkdtemp makes it private and never
+// reuses a name someone else may have planted), removed at exit.
 const wxString& ScratchFile()
 {
-    static const wxString path = wxString::Format("/tmp/picture_fuzz-%d.bmp", static_cast<int>(getpid()));
+    static wxString directory;
+    static wxString path;
+    if (path.empty())
+    {
+        std::string name = (wxFileName::GetTempDir() + "/picture_fuzz.XXXXXX").ToStdString();
+        if (!mkdtemp(name.data()))
+        {
+            std::perror("picture_fuzz: cannot make a scratch directory");
+            std::exit(2);
+        }
+        directory = wxString(name);
+        path = directory + "/input.bmp";
+        std::atexit([] { wxFileName::Rmdir(directory, wxPATH_RMDIR_RECURSIVE); });
+    }
     return path;
 }
+#endif
 
 } // namespace
 
@@ -56,7 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static wxInitializer toolkit;
     static wxLogNull quiet;
+#ifdef FUZZ_WITHOUT_THE_CHECK
     if (IsHuge(data, size))
+        return 0;
+    wxImage image;
+    wxMemoryInputStream stream(data, size);
+    ReadBmpStream(image, stream);
+    return 0;
+#else
+    // What the check refuses is cheap whatever its size.
+    if (IsHuge(data, size) && FindBmpDamage(data, size).empty())
         return 0;
     CheckResult(DecodeSplashPicture(data, size, "fuzz input"));
 
@@ -68,4 +101,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckResult(LoadSplashPicture(ScratchFile()));
     }
     return 0;
+#endif
 }

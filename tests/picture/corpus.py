@@ -18,11 +18,10 @@ def bmp(width, height, bits, pixels, compression=0, palette=None, colours_used=0
     info = struct.pack("<IiiHHIIiiII", header_size, width, height, 1, bits, compression,
                        len(pixels), 2835, 2835, colours_used, 0) + masks_bytes
     info += b"\0" * (header_size - len(info))
-    extra = b""
-    start = 14 + len(info) + len(extra) + len(palette)
+    start = 14 + len(info) + len(palette)
     offset = start if pixel_offset is None else pixel_offset
     header = struct.pack("<2sIHHI", b"BM", start + len(pixels), 0, 0, offset)
-    return header + info + extra + palette + pixels
+    return header + info + palette + pixels
 
 
 def core_bmp(width, height, bits, pixels, planes=1, colours=None, pixel_offset=None):
@@ -96,6 +95,10 @@ def valid_pictures():
         "core-4bit-9x6": core_bmp(9, 6, 4, rows(9, 6, 4)),
         "core-8bit-13x7": core_bmp(13, 7, 8, rows(13, 7, 8)),
         "core-24bit-7x9": core_bmp(7, 9, 24, rows(7, 9, 24)),
+        # As tall as the reader allows a top-down picture to be.
+        "8bit-top-down-1x32767": bmp(1, -32767, 8, rows(1, 32767, 8)),
+        # Some writers pad the file; a little more than the pixels is fine.
+        "8bit-padded-file-4x4": bmp(4, 4, 8, rows(4, 4, 8)) + b"\0\0",
     }
     return pictures
 
@@ -110,6 +113,7 @@ CORE_DEPTH = "a core header allows only 1, 4, 8 or 24 bits per pixel"
 MASK_TOO_WIDE = "a colour mask is wider than the reader can scale"
 TABLE_CUT_SHORT = "the colour table is cut short by the pixel data"
 PIXELS_PAST_END = "the pixel data starts past the end of the file"
+FILE_TOO_LONG = "the file is larger than its picture can be"
 PIXEL_PAST_TABLE = "a pixel uses a colour past the colour table"
 RUN_OUTSIDE = "an RLE run lies outside the picture"
 RUN_PAST_TABLE = "an RLE run uses a colour past the colour table"
@@ -163,6 +167,22 @@ def damaged_pictures():
                                   HEADER_TOO_SMALL),
         "planes-0": (bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:], ONE_PLANE),
     }
+    # Top-down pictures taller than the reader's limit: it compares the
+    # signed height with its limit, so these get through to the decoding, and
+    # 129 deltas of 255 rows then put a run 381 bytes past the pixel buffer.
+    deltas_past_end = b"\0\2\0\xff" * 129
+    pictures.update({
+        "rle8-top-down-32768-run-past-end": (bmp(1, -32768, 8, deltas_past_end + b"\1\7\0\1", compression=1),
+                                             RUN_OUTSIDE),
+        "rle4-top-down-32768-run-past-end": (bmp(1, -32768, 4, deltas_past_end + b"\1\x77\0\1", compression=2),
+                                             RUN_OUTSIDE),
+        "rle8-top-down-32768-absolute-run-past-end": (
+            bmp(1, -32768, 8, deltas_past_end + b"\0\3\1\2\3\0\0\1", compression=1), ABSOLUTE_RUN_OUTSIDE),
+        "8bit-top-down-32768-index-past-palette": (
+            bmp(1, -32768, 8, rows(1, 32768, 8, lambda x, y: 200), colours_used=2), PIXEL_PAST_TABLE),
+        # A megabyte more than any encoding of a 4 x 4 picture.
+        "8bit-megabyte-too-long": (bmp(4, 4, 8, rows(4, 4, 8)) + b"\0" * (1 << 20), FILE_TOO_LONG),
+    })
     core_good = core_bmp(16, 16, 24, rows(16, 16, 24))
     large_8bit = rows(40, 40, 8)
     pictures.update({
@@ -183,3 +203,42 @@ def damaged_pictures():
         "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], TOOLKIT_CUT_SHORT),
     })
     return pictures
+
+
+def edge_pictures():
+    """Seeds for the fuzzer at the edges the structure check reasons about:
+    {name: bytes}, valid or not."""
+    pictures = {}
+    sizes = {"0": 0, "1": 1, "-1": -1, "32767": 32767, "-32767": -32767, "32768": 32768, "-32768": -32768,
+             "intmin": -2**31, "intmax": 2**31 - 1}
+    for width_name, width in sizes.items():
+        for height_name, height in sizes.items():
+            pictures[f"edge-rle8-{width_name}x{height_name}"] = bmp(width, height, 8, b"\0\2\0\xff\1\0\0\1",
+                                                                     compression=1)
+            pictures[f"edge-core-8bit-{width_name}x{height_name}"] = core_bmp(width, height, 8, b"\0" * 64)
+    for bits in (1, 4, 8):
+        for colours in (0, 1, 2, 16, 256, 257):
+            pictures[f"edge-{bits}bit-{colours}-colours"] = bmp(4, -4, bits, rows(4, 4, bits), colours_used=colours)
+    compressed = {1: lambda height: rle8_rows(8, height), 2: lambda height: rle4_rows(8, height)}
+    for bits in (1, 2, 4, 8, 16, 24, 32):
+        for compression in (0, 1, 2, 3):
+            for height in (4, -4):
+                pixels = compressed.get(compression, lambda h: rows(8, abs(h), bits))(abs(height))
+                masks = (0xF800, 0x07E0, 0x001F, 0) if compression == 3 else None
+                pictures[f"edge-{bits}bit-compression{compression}-height{height}"] = bmp(
+                    8, height, bits, pixels, compression=compression, masks=masks,
+                    header_size=108 if masks else 40)
+        if bits in (1, 4, 8, 24):
+            for height in (4, -4):
+                pictures[f"edge-core-{bits}bit-height{height}"] = core_bmp(8, height, bits, rows(8, 4, bits))
+    return pictures
+
+
+if __name__ == "__main__":
+    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds).
+    import sys
+    from pathlib import Path
+    seeds = {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
+             **edge_pictures()}
+    for name, content in seeds.items():
+        (Path(sys.argv[1]) / name).write_bytes(content)

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from corpus import damaged_pictures, valid_pictures
+from corpus import FILE_TOO_LONG, bmp, damaged_pictures, rows, valid_pictures
 
 PROBE = os.environ["FRONTEND_PICTURE_PROBE"]
 RESULT = "loaded "
@@ -73,3 +73,15 @@ def test_missing_picture_is_reported_by_the_toolkit(tmp_path):
     loaded, messages = load_all(tmp_path, ["absent.bmp"], under_valgrind=False)
     assert loaded == {"absent.bmp": "empty"}
     assert "Failed to load image from file" in messages["absent.bmp"]
+
+
+@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
+def test_a_huge_file_is_refused_before_it_is_read(tmp_path, under_valgrind):
+    """Four gigabytes (a sparse file) behind a 16 x 16 picture's headers: read
+    whole, it would exhaust the memory; the headers alone refuse it."""
+    huge = tmp_path / "huge.bmp"
+    huge.write_bytes(bmp(16, 16, 8, rows(16, 16, 8)))
+    os.truncate(huge, 4 << 30)
+    loaded, messages = load_all(tmp_path, ["huge.bmp"], under_valgrind)
+    assert loaded == {"huge.bmp": "empty"}
+    assert FILE_TOO_LONG in messages["huge.bmp"]
