@@ -104,27 +104,25 @@ class Installation:
     def remove_game(self):
         self.game.unlink()
 
-    def starts_of(self, program):
-        """The stand-in's starts, in order: argv, cwd, pid, "time" (its first
-        instruction) and "launched" (when the front end started it)."""
-        if ON_WINE and program == "quake3.exe":
-            return self._windows_game_starts()
+    def records_of(self, program, event):
+        """The stand-in's records of one kind ("start" or "end"), in order. A
+        start has argv, cwd, pid (or under Wine windows_pid and the
+        command_line as received), "time" (its first instruction) and
+        "launched" (when the front end started it); an end has its time."""
         path = self.records / (program + ".jsonl")
         if not path.exists():
             return []
-        return [json.loads(line) for line in path.read_text().splitlines()]
+        records = [json.loads(line) for line in path.read_text().splitlines()]
+        records = [record for record in records if record["event"] == event]
+        for record in records:
+            if "command_line" in record and "argv" not in record:
+                record["argv"] = record["command_line"].split(" ")[1:]
+            if "cwd" in record and record["cwd"][:2].upper() == "Z:":
+                record["cwd"] = unix_path(record["cwd"])
+        return records
 
-    def _windows_game_starts(self):
-        path = self.records / "quake3.exe.log"
-        if not path.exists():
-            return []
-        starts = []
-        for line in path.read_bytes().decode().splitlines():
-            when, launched, pid, command_line, directory = line.split("\t")
-            starts.append({"command_line": command_line, "argv": command_line.split(" ")[1:],
-                           "cwd": unix_path(directory), "time": float(when), "launched": float(launched),
-                           "windows_pid": int(pid)})
-        return starts
+    def starts_of(self, program):
+        return self.records_of(program, "start")
 
     def stop_stand_ins(self, env, wine=None):
         """Stops the stand-ins that may still run (a lingering game outlives

@@ -2,14 +2,15 @@
 
 import os
 import shutil
+import stat
 import subprocess
 import time
 
 import pytest
 
 from desktop import wait_until
-from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S, START_TIMEOUT,
-                      WEB_PAGE_ADDRESS, press)
+from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
+                      SETTLE_S, SLOWDOWN, START_TIMEOUT, WEB_PAGE_ADDRESS, press)
 from wine import Wine, inspect_window, virtual_store_copy, wait_for_the_interpreter, windows_path
 
 STARTF_USESHOWWINDOW = 0x1
@@ -77,15 +78,9 @@ def interpreter_wine(desktop, tmp_path_factory):
 
 
 def interpreter_starts(installation):
-    path = installation.records / "interpreter.log"
-    if not path.exists():
-        return []
-    starts = []
-    for line in path.read_bytes().decode().splitlines():
-        flags, show, console, visible, command_line = line.split("\t", 4)
-        starts.append({"hidden": int(flags) & STARTF_USESHOWWINDOW != 0 and int(show) == SW_HIDE,
-                       "console window shown": console == "1" and visible == "1", "command_line": command_line})
-    return starts
+    return [{"hidden": start["flags"] & STARTF_USESHOWWINDOW != 0 and start["show"] == SW_HIDE,
+             "console window shown": start["console"] and start["visible"], "command_line": start["command_line"]}
+            for start in installation.starts_of("interpreter")]
 
 
 @pytest.mark.skipif(not ON_WINE, reason="the Linux program's interpreter is /bin/sh, which has no window")
@@ -104,6 +99,39 @@ def test_check_it_out_never_shows_the_interpreters_console(desktop, installation
         {"hidden": True, "console window shown": False,
          "command_line": f"{interpreter_wine.comspec} /c start {WEB_PAGE_ADDRESS}"}] * 2
     assert run.windows() == {window: "Yorvex"}, "the splash stays, with nothing over it"
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+
+
+# Long enough that a press made once the interpreter's start is recorded
+# lands while it still runs, however slow the machine.
+INTERPRETER_LINGER_S = 8 * SLOWDOWN
+
+
+@pytest.mark.skipif(not ON_WINE, reason="the Linux program's interpreter, /bin/sh, puts the opener in the "
+                                        "background and ends at once: there is no wait to hold")
+def test_check_it_out_takes_no_input_until_the_interpreter_has_ended(desktop, installation, run_frontend,
+                                                                     interpreter_wine):
+    installation.env["STANDIN_LINGER_INTERPRETER"] = str(INTERPRETER_LINGER_S)
+    run = run_frontend(wine=interpreter_wine)
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, CHECK_IT_OUT)
+    wait_until(lambda: installation.starts_of("interpreter"), OPENER_TIMEOUT, what="the interpreter's start")
+
+    pressed = time.time()
+    press(desktop, window, EXIT)
+    wait_until(lambda: installation.records_of("interpreter", "end"), OPENER_TIMEOUT + INTERPRETER_LINGER_S,
+               what="the interpreter's end")
+    assert pressed < installation.records_of("interpreter", "end")[0]["time"], \
+        "Exit was pressed while the interpreter ran"
+    wait_until(lambda: inspect_window(desktop, interpreter_wine)["enabled"], OPENER_TIMEOUT,
+               what="the window to take input again")
+    time.sleep(SETTLE_S)
+    assert run.is_running(), "Exit pressed while the interpreter ran did nothing"
+    assert not installation.marker.exists()
+
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
@@ -179,6 +207,40 @@ def test_next_start_after_ticked_exit_is_silent(desktop, installation, run_front
     second = run_frontend()
     assert second.wait_for_exit() == 0
     assert len(installation.starts_of("quake3.exe")) == 2
+
+
+def with_umask(umask):
+    """A runner that starts the front end with this umask."""
+    return ["sh", "-c", f'umask {umask:03o} && exec "$@"', "sh"]
+
+
+@pytest.mark.skipif(ON_WINE, reason="Windows files have no Unix modes; Wine's own ones mean nothing to a player")
+@pytest.mark.parametrize("umask", [0o022, 0o002], ids=["umask-022", "umask-002"])
+def test_the_marker_is_for_every_account_of_the_installation(desktop, shared_installation, run_frontend, player,
+                                                            umask):
+    """The marker is created read and write for everybody, less the umask, so
+    that another account starting the front end in the same installation
+    sees the tick."""
+    place = shared_installation
+    with place.editing():
+        first = run_frontend(place=place, runner=with_umask(umask))
+        window = first.wait_for_splash()
+        press(desktop, window, CHECKBOX)
+        press(desktop, window, EXIT)
+        assert first.wait_for_exit() == 0
+    assert place.marker.read_bytes() == MARKER_TEXT
+    assert stat.S_IMODE(place.marker.stat().st_mode) == 0o666 & ~umask
+
+    # The account runs its own copy, as it would from the installation, and
+    # its stand-in game adds to the records root's started.
+    (place.records / "quake3.exe.jsonl").chmod(0o666)
+    program = place.bin / "frontend"
+    shutil.copy(FRONTEND_SHORT_WAIT, program)
+    place.env.update(player.env({}))
+    second = run_frontend(program, place=place, runner=player.command(with_umask(umask)))
+    assert second.wait_for_exit(timeout=START_TIMEOUT) == 0, "the account's start ends silently"
+    assert second.windows() == {}
+    assert len(place.starts_of("quake3.exe")) == 2
 
 
 def make_opener_fail(installation):

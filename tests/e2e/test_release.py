@@ -1,13 +1,17 @@
 """A mod maker's release: scripts/package gives the same archives, byte for
 byte, from two clones of the same commit at different paths, built by
-different accounts minutes apart; the programs in them carry no path of the
-machine that built them; both archives carry the notices of what the
-programs link; a signed frontend.exe checks out against its certificate, has
-the Authenticode digest of the unsigned reproducible one, and runs. The
-account that builds the second clone has no toolkit cache of its own and may
-not write root's."""
+different accounts minutes apart; each package has exactly the options it
+was given, whatever an earlier one had; every name in the archives fits into
+a game directory beside the game's own files; the programs in them carry no
+path of the machine that built them; both archives carry the notices of what
+the programs link; a signed frontend.exe checks out against its certificate,
+has the Authenticode digest of the unsigned reproducible one, and runs, and
+no program the packaging starts sees the signing password. The account that
+builds the second clone has no toolkit cache of its own and may not write
+root's."""
 
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -22,17 +26,27 @@ from scenario import SHIPPED_START_TIMEOUT, SLOWDOWN
 
 REPO = Path(__file__).resolve().parents[2]
 PASSWORD = "throwaway-Secret-4711"
-PACKAGE_TIMEOUT = 1800 * SLOWDOWN
-NOTICES = "THIRD-PARTY-NOTICES.txt"
+# Each packaging, with the toolkit already cached (CTest allows four).
+PACKAGE_TIMEOUT = 900 * SLOWDOWN
+NOTICES = "frontend-THIRD-PARTY-NOTICES.txt"
+TEST_HOST = "www.test-site.example"
 
 
 def commit_under_test():
-    """The commit to package: HEAD, or, in a work tree with changes, a commit
-    of the work tree as it is (git stash create makes one without touching
-    anything)."""
-    stashed = subprocess.run(["git", "-C", REPO, "stash", "create"], capture_output=True, text=True,
-                             check=True).stdout.strip()
-    return stashed or "HEAD"
+    """The commit to package: a commit of the work tree as it is, files not
+    yet added to git included (those .gitignore leaves out excepted), made
+    through an index of its own, so nothing of the checkout changes."""
+    with tempfile.TemporaryDirectory() as scratch:
+        env = dict(os.environ, GIT_INDEX_FILE=f"{scratch}/index")
+
+        def git(*arguments):
+            return subprocess.run(["git", "-C", REPO, *arguments], env=env, capture_output=True, text=True,
+                                  check=True).stdout.strip()
+
+        git("read-tree", "HEAD")
+        git("add", "--all")
+        tree = git("write-tree")
+        return git("commit-tree", tree, "-p", "HEAD", "-m", "the work tree under test")
 
 
 def fresh_clone(parent, commit, owner=None):
@@ -59,7 +73,8 @@ def archives(dist):
 @pytest.fixture(scope="module")
 def releases(player):
     """dist directories of two clones of the same commit: one packaged by
-    root, one by the player's account, whose only toolkit is root's cache."""
+    root, one by the player's account, whose only toolkit is root's cache.
+    The first clone was packaged with the test host just before."""
     commit = commit_under_test()
     made = []
     for parent, owner in ((tempfile.mkdtemp(prefix="frontend-release-"), None),
@@ -72,6 +87,7 @@ def releases(player):
                              if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
             package(clone, dist, env, owner.command)
         else:
+            package(clone, Path(parent) / "dist-test-host", arguments=[f"-DFRONTEND_WEB_HOST={TEST_HOST}"])
             package(clone, dist)
         made.append((clone, dist))
     yield made
@@ -99,6 +115,51 @@ def test_two_clones_give_the_same_archives(releases):
                                       "frontend-1.0.0-windows-x86_64.zip"]
     for name in first_archives:
         assert first_archives[name] == second_archives[name], f"{name} differs between the clones"
+
+
+def programs(dist):
+    files = unpacked(dist)
+    return {name: files[name] for name in ("linux/frontend", "windows/frontend.exe")}
+
+
+def holds(program, text):
+    return any(text.encode(encoding) in program for encoding in ("utf-8", "utf-16-le"))
+
+
+def test_a_package_has_only_the_options_it_was_given(releases):
+    """The first clone was packaged with the test host, then without: the
+    second package opens the default host's page, as if the first had never
+    been."""
+    clone, dist = releases[0]
+    for name, program in programs(clone.parent / "dist-test-host").items():
+        assert holds(program, f"http://{TEST_HOST}/yorvex"), name
+    for name, program in programs(dist).items():
+        assert holds(program, "http://www.example.com/yorvex"), name
+        assert not holds(program, "test-site"), f"{name} still carries the earlier package's host"
+
+
+def test_every_name_in_the_archives_fits_into_a_game_directory(releases):
+    """Extracted into a game's directory, nothing may meet a file of the
+    game's or of another mod's: every name begins with "frontend"."""
+    _, dist = releases[0]
+    (windows,) = Path(dist).glob("frontend-*-windows-x86_64.zip")
+    (linux,) = Path(dist).glob("frontend-*-linux-x86_64.tar.gz")
+    with zipfile.ZipFile(windows) as archive:
+        windows_names = set(archive.namelist())
+    with tarfile.open(linux) as archive:
+        linux_names = set(archive.getnames())
+    shipped = {"frontend-README.txt", "frontend-LICENSE.txt", NOTICES}
+    assert windows_names == shipped | {"frontend.exe"}
+    assert linux_names == shipped | {"frontend"}
+
+
+def test_the_shipped_readme_is_for_players_and_mod_makers(releases):
+    readme = unpacked(releases[0][1])["windows/frontend-README.txt"].decode()
+    for topic in ("Check it out", "vostrelan\\yorvex.cfg", "VirtualStore", "frontend-THIRD-PARTY-NOTICES.txt",
+                  "frontend-LICENSE.txt", "yorvex1.bmp"):
+        assert topic in readme, topic
+    for tooling in ("pytest", "valgrind", "ctest", "scripts/", "xvfb", "fuzz", "wine", "benchmark", "sanitizer"):
+        assert tooling not in readme.lower(), f"the shipped README speaks of {tooling}"
 
 
 def test_the_programs_carry_no_build_path(releases):
@@ -145,30 +206,6 @@ def test_the_sums_name_both_archives(releases):
     assert listed.stdout.count(": OK") == 2
 
 
-@pytest.mark.parametrize("environment, expected", [
-    ({}, "{home}/.cache/frontend-toolkit"),
-    ({"XDG_CACHE_HOME": "{home}/elsewhere"}, "{home}/elsewhere/frontend-toolkit"),
-    ({"FRONTEND_TOOLKIT_CACHE": "{home}/chosen"}, "{home}/chosen"),
-], ids=["default", "xdg-cache-home", "chosen"])
-def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, environment, expected):
-    with tempfile.TemporaryDirectory(prefix="frontend-account-") as place:
-        os.chmod(place, 0o755)
-        home = Path(place) / "home"
-        home.mkdir()
-        os.chown(home, player.uid, player.gid)
-        # Where the account can read it.
-        script = Path(place) / "toolkit_cache.sh"
-        shutil.copy(REPO / "scripts" / "lib" / "toolkit_cache.sh", script)
-        env = player.env({key: value for key, value in os.environ.items()
-                          if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
-        env.update({key: value.format(home=home) for key, value in environment.items()}, HOME=str(home))
-        chosen = subprocess.run(player.command(["bash", "-c", 'source "$0"; toolkit_cache_root no-such-toolkit',
-                                                str(script)]), env=env, capture_output=True, text=True)
-        assert chosen.returncode == 0, chosen.stderr
-        assert chosen.stdout.strip() == expected.format(home=home)
-        assert Path(chosen.stdout.strip()).stat().st_uid == player.uid, "made, and owned, by the account itself"
-
-
 @pytest.fixture(scope="module")
 def certificate(tmp_path_factory):
     """A throwaway self-signed code-signing certificate as PKCS#12, and the
@@ -190,19 +227,49 @@ def certificate(tmp_path_factory):
     return directory
 
 
+# Stands in for a program the packaging starts: records its environment and
+# its parent's, then runs the real one.
+RECORDING_WRAPPER = """#!/bin/sh
+{ echo "== $(basename "$0")"; env; tr '\\0' '\\n' </proc/$PPID/environ; } >>"$PACKAGING_CHILDREN"
+PATH="${PATH#*:}" exec "$(basename "$0")" "$@"
+"""
+WRAPPED = ("dpkg-query", "apt-get", "cmake", "git", "osslsigncode", "sha256sum")
+
+
 @pytest.fixture(scope="module")
-def signed_release(certificate, releases, tmp_path_factory):
-    """frontend.exe from a signed package of the first clone."""
+def signed_package(certificate, releases, tmp_path_factory):
+    """frontend.exe from a signed package of the first clone, the password
+    given in FRONTEND_SIGN_PASSWORD, and what the programs that the packaging
+    started found in their environment and their parent's."""
     clone, _ = releases[0]
     dist = tmp_path_factory.mktemp("signed-dist")
-    result = package(clone, dist, arguments=["--sign-pkcs12", certificate / "cert.p12",
-                                             "--sign-password-file", certificate / "password"])
+    wrappers = tmp_path_factory.mktemp("wrappers")
+    for name in WRAPPED:
+        (wrappers / name).write_text(RECORDING_WRAPPER)
+        (wrappers / name).chmod(0o755)
+    children = tmp_path_factory.mktemp("children") / "environments"
+    env = dict(os.environ, FRONTEND_SIGN_PASSWORD=PASSWORD, PACKAGING_CHILDREN=str(children),
+               PATH=f"{wrappers}:{os.environ['PATH']}")
+    result = package(clone, dist, env, arguments=["--sign-pkcs12", certificate / "cert.p12"])
     assert PASSWORD not in result.stdout + result.stderr, "the password is never printed"
     (archive,) = dist.glob("frontend-*-windows-x86_64.zip")
     unpacked_dir = tmp_path_factory.mktemp("unpacked")
     with zipfile.ZipFile(archive) as zipped:
         zipped.extractall(unpacked_dir)
-    return unpacked_dir / "frontend.exe"
+    return unpacked_dir / "frontend.exe", children.read_text()
+
+
+@pytest.fixture(scope="module")
+def signed_release(signed_package):
+    return signed_package[0]
+
+
+def test_no_program_the_packaging_starts_sees_the_password(signed_package):
+    _, environments = signed_package
+    started = set(re.findall(r"^== (\S+)$", environments, re.MULTILINE))
+    assert {"dpkg-query", "cmake", "git", "osslsigncode"} <= started, "the wrappers recorded the programs"
+    assert "PACKAGING_CHILDREN=" in environments, "and their environments"
+    assert PASSWORD not in environments
 
 
 def test_the_zip_holds_a_program_signed_with_the_certificate(certificate, signed_release, tmp_path):

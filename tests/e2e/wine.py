@@ -9,6 +9,7 @@ import pwd
 import shutil
 import subprocess
 import tempfile
+import time
 from pathlib import Path, PureWindowsPath
 
 from desktop import wait_until
@@ -152,15 +153,20 @@ def processes_of(installation):
 def wait_for_the_interpreter(installation, desktop):
     """The window takes no input until the command interpreter has ended and
     the toolkit has given the input back. Under Wine that is cmd, start and
-    Wine's browser launcher, which waits for the opener; on Linux the shell
-    has ended by the time the opener runs."""
-    if not ON_WINE:
-        return
-
-    def interpreter_running():
-        return any(name in command.lower() for command in processes_of(installation).values()
-                   for name in (b"cmd.exe", b"start.exe", b"winebrowser"))
+    Wine's browser launcher, which waits for the opener; on Linux the shell,
+    which puts the opener in the background and ends."""
+    if ON_WINE:
+        def interpreter_running():
+            return any(name in command.lower() for command in processes_of(installation).values()
+                       for name in (b"cmd.exe", b"start.exe", b"winebrowser"))
+    else:
+        def interpreter_running():
+            return any(command.startswith(b"/bin/sh\0-c\0xdg-open")
+                       for command in processes_of(installation).values())
 
     wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
     # The toolkit gives the window its input back a moment later.
-    wait_until(lambda: inspect_window(desktop)["enabled"], 30 * SLOWDOWN, what="the window to take input")
+    if ON_WINE:
+        wait_until(lambda: inspect_window(desktop)["enabled"], 30 * SLOWDOWN, what="the window to take input")
+    else:
+        time.sleep(0.2 * SLOWDOWN)  # GTK shows no sign of it outside the program

@@ -8,6 +8,8 @@
 //   inspect_window.exe <window title>
 //
 // Exit status 1 when no window has that title.
+#include "json_text.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -15,27 +17,6 @@
 
 namespace
 {
-
-std::string Utf8(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t character : text)
-    {
-        if (character == L'"' || character == L'\\')
-            out += '\\';
-        if (character < 0x20 || character > 0x7E)
-        {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(character));
-            out += escaped;
-        }
-        else
-        {
-            out += static_cast<char>(character);
-        }
-    }
-    return out;
-}
 
 std::wstring TextOf(HWND window)
 {
@@ -70,9 +51,9 @@ int wmain(int argc, wchar_t** argv)
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &thread);
 
-    std::printf("{\"title\": \"%s\", \"style\": %lld, \"ex_style\": %lld, \"class_style\": %lld, "
+    std::printf("{\"title\": %s, \"style\": %lld, \"ex_style\": %lld, \"class_style\": %lld, "
                 "\"client\": [%ld, %ld], \"enabled\": %s, \"focus_id\": %s, \"children\": [",
-                Utf8(TextOf(frame)).c_str(), static_cast<long long>(style), static_cast<long long>(exStyle),
+                JsonString(TextOf(frame)).c_str(), static_cast<long long>(style), static_cast<long long>(exStyle),
                 static_cast<long long>(GetClassLongPtrW(frame, GCL_STYLE)), client.right, client.bottom,
                 IsWindowEnabled(frame) ? "true" : "false",
                 thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == frame
@@ -85,9 +66,9 @@ int wmain(int argc, wchar_t** argv)
         RECT bounds;
         GetWindowRect(child, &bounds);
         MapWindowPoints(HWND_DESKTOP, frame, reinterpret_cast<POINT*>(&bounds), 2);
-        std::printf("%s{\"class\": \"%s\", \"text\": \"%s\", \"id\": %d, \"style\": %lld, "
+        std::printf("%s{\"class\": %s, \"text\": %s, \"id\": %d, \"style\": %lld, "
                     "\"position\": [%ld, %ld], \"size\": [%ld, %ld]}",
-                    separator, Utf8(ClassOf(child)).c_str(), Utf8(TextOf(child)).c_str(), GetDlgCtrlID(child),
+                    separator, JsonString(ClassOf(child)).c_str(), JsonString(TextOf(child)).c_str(), GetDlgCtrlID(child),
                     static_cast<long long>(GetWindowLongPtrW(child, GWL_STYLE)), bounds.left, bounds.top,
                     bounds.right - bounds.left, bounds.bottom - bounds.top);
         separator = ", ";
