@@ -1,4 +1,7 @@
-"""The benchmark's measurements; bench/run builds the programs and calls this.
+"""The Linux benchmark's measurements; bench/run builds the programs and
+calls this, and it writes bench/results/linux.md and the plot. The Windows
+program's time to picture under Wine is bench/run-windows's (one way of
+measuring it, bench/wine_timing.py).
 
 Every time is wall-clock, taken on both sides where two processes meet (the
 stand-in game writes the time of its first instruction), and a picture
@@ -18,7 +21,7 @@ from datetime import date
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tests" / "e2e"))
+sys.path.insert(0, str(REPO / "tests" / "support"))
 sys.path.insert(0, str(REPO / "bench"))
 from bmp import bmp24  # noqa: E402
 from screen import Screen, peak_rss_mib  # noqa: E402
@@ -28,7 +31,7 @@ RUNS = int(sys.argv[2])
 SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-"))
-WINDOWS_BUILD_HEADING = "## The Windows executable: size and time to picture by build"
+RESULTS = REPO / "bench" / "results" / "linux.md"
 
 
 def stamp(path):
@@ -140,21 +143,6 @@ def run_viewer(screen, command, name, width, height):
     return result
 
 
-def run_wine(screen, width, height, prefix):
-    game = REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"
-    place = installation(width, height, windows_game=game)
-    env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-               STANDIN_RECORDS_WINDOWS="Z:" + str(place).replace("/", "\\"))
-    started = time.time()
-    process = subprocess.Popen(["wine", REPO / "build" / "windows" / "frontend.exe"], cwd=place, env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    shown = screen.wait_for_picture(process, "Yorvex", width, height, timeout=60)
-    game = float((place / "quake3.exe.log").read_text().split("\t")[0])
-    end(process)
-    subprocess.run(["wineserver", "-k"], env=env, check=False)
-    return {"launch": game - started, "wait": shown - game, "picture": shown - (game + WAIT_S)}
-
-
 def ms(value):
     return "-" if value is None else f"{value * 1000:.0f}"
 
@@ -171,7 +159,7 @@ def main():
     figures = {"versions": ", ".join(
         subprocess.run(command, capture_output=True, text=True, shell=True, env=screen.desktop.env).stdout.strip()
         for command in ["wx-config --version | sed 's/^/wxWidgets /'", "feh --version | head -n 1",
-                        "yad --version 2>/dev/null | sed 's/^/yad /'", "wine --version"])}
+                        "yad --version 2>/dev/null | sed 's/^/yad /'"])}
     try:
         # Start-up figures are small and the machine is noisy: take them
         # interleaved, twice as often, so that drift hits all three alike.
@@ -193,11 +181,6 @@ def main():
                                                           f"--width={width + 60}", f"--height={height + 130}",
                                                           "--filename={picture}"], "BenchPeer", width, height)
                                       for _ in range(RUNS)]
-        prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
-        env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
-        subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(["wineserver", "-w"], env=env)
-        figures["wine"] = [run_wine(screen, 640, 352, prefix) for _ in range(RUNS)]
     finally:
         screen.desktop.close()
     write_results(figures)
@@ -221,7 +204,8 @@ def write_results(figures):
         return summary(values)[0]
 
     lines = [
-        "# Benchmark results", "",
+        "# Linux: start-up, splash and memory", "",
+        "Written by `bench/run` (`bench/measure.py`); bench/RESULTS.md says what the figures mean.", "",
         f"Machine: {platform.node()}, {os.cpu_count()} cores, {platform.machine()}, Linux {platform.release()}. "
         f"Date: {date.today()}. Runs per figure: {RUNS} (median, min, max). Xvfb with openbox.",
         "Versions: " + figures["versions"] + ".", "",
@@ -267,25 +251,13 @@ def write_results(figures):
         f"/ feh's: {small[5] / small[7]:.2f}; / yad's: {small[5] / small[8]:.2f}",
         f"- time to picture / feh's: {small[1] / small[3]:.2f}; / yad's: {small[1] / small[4]:.2f} (640x352)",
         f"- CPU time while the splash sits idle for 10 s: {', '.join(f'{v:.2f}' for v in idle)} s (goal: 0.00)",
-        "", "## Under Wine (frontend.exe, 640x352, ms)", "",
-        "Wine starts each Windows process in a few hundred milliseconds, so the stand-in game's first "
-        "instruction comes well after the front end's own start and after its wait has begun: the launch "
-        "latency is mostly Wine's, and the figures measured from the game's start read a little short.", "",
-        "| figure | median | min | max |", "|---|---|---|---|",
-        row("launch latency", pick("wine", "launch")),
-        row("game start to first paint", pick("wine", "wait")),
-        row("time to picture after the wait", pick("wine", "picture")),
         "", "## Executables", "",
         f"- Linux `frontend` (stripped, toolkit shared): {linux_size / 1024:.0f} KiB",
         f"- Windows `frontend.exe` (stripped, static): {windows_size / 1024:.0f} KiB",
-        "", "![Time to picture and peak memory](time-and-memory.png)", "",
+        "", "![Time to picture and peak memory](../time-and-memory.png)", "",
     ]
-    results = REPO / "bench" / "RESULTS.md"
-    # bench/windows_build.py's comparison is measured apart; keep it.
-    kept = ""
-    if results.exists() and WINDOWS_BUILD_HEADING in results.read_text():
-        kept = results.read_text()[results.read_text().index(WINDOWS_BUILD_HEADING):]
-    results.write_text("\n".join(lines) + ("\n" + kept if kept else ""))
+    RESULTS.parent.mkdir(exist_ok=True)
+    RESULTS.write_text("\n".join(lines))
     data = WORK / "plot.dat"
     data.write_text("\n".join(" ".join(str(v) if i == 0 else f"{v * 1000:.1f}" if i <= 4 else f"{v:.1f}"
                                        for i, v in enumerate(entry)) for entry in plot) + "\n")
@@ -298,7 +270,7 @@ def write_results(figures):
         set title 'Peak memory (MiB)'; plot '{data}' using 6:xtic(1) title 'front end',
           '' using 7 title 'wx floor', '' using 8 title 'feh', '' using 9 title 'yad';
         unset multiplot"""], check=True)
-    print((REPO / "bench" / "RESULTS.md").read_text())
+    print(RESULTS.read_text())
 
 
 if __name__ == "__main__":

@@ -9,26 +9,13 @@ machine's drift hits every build alike. Prints a Markdown section.
     /usr/bin/python3 bench/windows_build.py before=/tmp/before after=dist [RUNS]
 """
 
-import os
-import shutil
 import statistics
-import subprocess
 import sys
-import tempfile
-import time
 import zipfile
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tests" / "e2e"))
-sys.path.insert(0, str(REPO / "bench"))
-from bmp import bmp24  # noqa: E402
-from screen import Screen, peak_rss_mib  # noqa: E402
-
-STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
-                                   REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"))
-WAIT_S = 10.0
-WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from wine_timing import WORK, Screen, close_wine, time_to_picture, wine_prefix  # noqa: E402
 
 
 def unpack(label, directory):
@@ -42,45 +29,6 @@ def unpack(label, directory):
             archive.extractall(target)
         return target / "frontend.exe", zips[-1].stat().st_size
     return directory / "frontend.exe", None
-
-
-def time_to_picture(screen, program, env, title="Yorvex", arguments=(), memory=None):
-    """Seconds from the end of the wait to the picture, in a fresh
-    installation; appends the process's peak memory in MiB to `memory`."""
-    place = Path(tempfile.mkdtemp(dir=WORK))
-    (place / "vostrelan").mkdir()
-    (place / "vostrelan" / "yorvex1.bmp").write_bytes(bmp24(640, 352))
-    shutil.copy(STANDIN_GAME, place / "quake3.exe")
-    run_env = dict(env, STANDIN_RECORDS_WINDOWS="Z:" + str(place).replace("/", "\\"))
-    process = subprocess.Popen(["wine", program, *arguments], cwd=place, env=run_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    try:
-        shown = screen.wait_for_picture(process, title, 640, 352, timeout=90)
-        if memory is not None:
-            # wine turns into the Windows process itself (same process id).
-            time.sleep(0.5)
-            memory.append(peak_rss_mib(process.pid))
-    finally:
-        process.kill()
-        process.wait()
-    launched = float((place / "quake3.exe.log").read_text().split("\t")[1])
-    return shown - (launched + WAIT_S)
-
-
-
-def wine_prefix(screen):
-    """A fresh Wine prefix, its server up: (environment, prefix)."""
-    prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
-    env = dict(screen.desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
-    subprocess.run(["wineserver", "--persistent"], env=env, check=False)
-    subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return env, prefix
-
-
-def close_wine(screen, env, prefix):
-    subprocess.run(["wineserver", "--kill"], env=env, check=False)
-    screen.desktop.close()
-    shutil.rmtree(prefix, ignore_errors=True)
 
 
 def main(arguments):

@@ -3,8 +3,8 @@ the same toolkit, after the same game launch and wait, and nothing else
 (bench/floor_window.cpp built for Windows). Both are stripped, started
 interleaved in fresh installations, and timed from the end of the wait (the
 moment each started the game, as Wine recorded it, plus ten seconds) to the
-first moment the window shows the 640x352 picture; peak memory is the
-process's. Prints a Markdown section and puts it into bench/RESULTS.md.
+first moment the window shows the 640x352 picture (bench/wine_timing.py);
+peak memory is the process's. Writes bench/results/windows-floor.md.
 
     bench/windows_floor.py FRONTEND_EXE FLOOR_EXE [RUNS]
 """
@@ -18,10 +18,10 @@ from datetime import date
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from windows_build import WORK, Screen, close_wine, time_to_picture, wine_prefix  # noqa: E402
+from wine_timing import WORK, Screen, close_wine, time_to_picture, wine_prefix  # noqa: E402
 
-RESULTS = Path(__file__).resolve().parent / "RESULTS.md"
-HEADING = "## Under Wine: frontend.exe beside its Windows floor"
+RESULTS = Path(__file__).resolve().parent / "results" / "windows-floor.md"
+HEADING = "# Under Wine: frontend.exe beside its Windows floor"
 
 
 def stripped(program, name):
@@ -64,22 +64,15 @@ def main(arguments):
         "seconds) to the first moment the window shows the 640x352 picture. The floor "
         "(`bench/floor_window.cpp` with `FLOOR_GAME_WAIT_MS`) launches the game, sleeps, loads the picture and "
         "shows the same window, built with the same toolkit and flags. Absolute times under Wine vary from machine "
-        "to machine and day to day (the section above was measured on another machine); the ratios are the "
-        "figures to compare.", "",
+        "to machine and day to day; the ratios are the figures to compare.", "",
         "| program | time to picture, ms: median (min-max) | peak memory, MiB: median (min-max) |",
         "|---|---|---|",
         *[f"| {name} | {figures(times[name], 1000, 0)} | {figures(memory[name], 1, 1)} |" for name in times],
         "",
         f"- time to picture / floor's: {time_ratio:.2f} (goal: at most 1.10)",
         f"- peak memory / floor's: {memory_ratio:.2f} (goal: at most 1.10)", ""])
-    text = RESULTS.read_text()
-    if HEADING in text:
-        start = text.index(HEADING)
-        following = text.find("\n## ", start + len(HEADING))
-        text = text[:start] + section + (text[following + 1:] if following >= 0 else "")
-    else:
-        text = text.rstrip("\n") + "\n\n" + section
-    RESULTS.write_text(text)
+    RESULTS.parent.mkdir(exist_ok=True)
+    RESULTS.write_text(section)
     print(section)
 
 

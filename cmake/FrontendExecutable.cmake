@@ -6,29 +6,27 @@
 # The picture reading is the library frontend_picture, which the program, the
 # picture probe and the fuzz target share.
 
+include_guard(GLOBAL)
+
 # Debian's CMake predates the imported target of FindwxWidgets, so wrap the
 # variables it sets into one interface target.
-if(NOT TARGET frontend_wx)
-  add_library(frontend_wx INTERFACE)
-  if(TARGET wxWidgets::wxWidgets)
-    target_link_libraries(frontend_wx INTERFACE wxWidgets::wxWidgets)
-  else()
-    target_include_directories(frontend_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
-    target_compile_definitions(frontend_wx INTERFACE ${wxWidgets_DEFINITIONS}
-                               $<$<CONFIG:Debug>:${wxWidgets_DEFINITIONS_DEBUG}>)
-    separate_arguments(_frontend_wx_flags UNIX_COMMAND "${wxWidgets_CXX_FLAGS}")
-    target_compile_options(frontend_wx INTERFACE ${_frontend_wx_flags})
-    target_link_libraries(frontend_wx INTERFACE ${wxWidgets_LIBRARIES})
-  endif()
+add_library(frontend_wx INTERFACE)
+if(TARGET wxWidgets::wxWidgets)
+  target_link_libraries(frontend_wx INTERFACE wxWidgets::wxWidgets)
+else()
+  target_include_directories(frontend_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(frontend_wx INTERFACE ${wxWidgets_DEFINITIONS}
+                             $<$<CONFIG:Debug>:${wxWidgets_DEFINITIONS_DEBUG}>)
+  separate_arguments(_frontend_wx_flags UNIX_COMMAND "${wxWidgets_CXX_FLAGS}")
+  target_compile_options(frontend_wx INTERFACE ${_frontend_wx_flags})
+  target_link_libraries(frontend_wx INTERFACE ${wxWidgets_LIBRARIES})
 endif()
 
 set(FRONTEND_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../src")
 get_filename_component(FRONTEND_SOURCE_DIR "${FRONTEND_SOURCE_DIR}" ABSOLUTE)
 
-option(FRONTEND_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(FRONTEND_FUZZ "Build the libFuzzer target for the picture loading (needs clang)" OFF)
-
-# Settings every target of our own sources gets.
+# Settings every target of our own sources gets. Link options are the
+# target's own: each executable gets the sanitizers' runtime by its own call.
 function(frontend_compile_settings target)
   target_include_directories(${target} PRIVATE "${FRONTEND_SOURCE_DIR}")
   target_compile_features(${target} PRIVATE cxx_std_17)
@@ -55,28 +53,26 @@ function(frontend_compile_settings target)
   if(FRONTEND_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
                                              -fno-omit-frame-pointer)
-    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(FRONTEND_FUZZ)
     target_compile_options(${target} PRIVATE -g -fsanitize=fuzzer-no-link,address,undefined
                                              -fno-sanitize-recover=all)
-    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 
-if(NOT TARGET frontend_picture)
-  add_library(frontend_picture STATIC
-    "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
-    "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp")
-  frontend_compile_settings(frontend_picture)
-  target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
-  target_link_libraries(frontend_picture PUBLIC frontend_wx)
-  # The toolkit's BMP reader behind src/picture/bmp_reader.h. The fuzz target
-  # links a sanitized copy of the reader in its place.
-  add_library(frontend_toolkit_bmp_reader STATIC "${FRONTEND_SOURCE_DIR}/picture/toolkit_bmp_reader.cpp")
-  frontend_compile_settings(frontend_toolkit_bmp_reader)
-  target_link_libraries(frontend_toolkit_bmp_reader PUBLIC frontend_wx)
-endif()
+add_library(frontend_picture STATIC
+  "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
+  "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp")
+frontend_compile_settings(frontend_picture)
+target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
+target_link_libraries(frontend_picture PUBLIC frontend_wx)
+# The toolkit's BMP reader behind src/picture/bmp_reader.h. The fuzz target
+# links a sanitized copy of the reader in its place.
+add_library(frontend_toolkit_bmp_reader STATIC "${FRONTEND_SOURCE_DIR}/picture/toolkit_bmp_reader.cpp")
+frontend_compile_settings(frontend_toolkit_bmp_reader)
+target_link_libraries(frontend_toolkit_bmp_reader PUBLIC frontend_wx)
 
 function(add_frontend_executable name wait_ms)
   if(WIN32)

@@ -3,8 +3,11 @@
 a dusk sky over two ridges of hills. Run once; the result is committed."""
 
 import math
-import struct
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
+from bmp import bmp24  # noqa: E402
 
 WIDTH, HEIGHT = 640, 352
 
@@ -27,16 +30,8 @@ def colour(x, y):
 
 
 def main(path):
-    row_size = WIDTH * 3
-    rows = bytearray()
-    for y in range(HEIGHT - 1, -1, -1):
-        for x in range(WIDTH):
-            r, g, b = colour(x, y)
-            rows += bytes((b, g, r))
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, row_size * HEIGHT, 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(rows), 0, 0, 54)
     with open(path, "wb") as out:
-        out.write(header + info + rows)
+        out.write(bmp24(WIDTH, HEIGHT, colour))
 
 
 if __name__ == "__main__":

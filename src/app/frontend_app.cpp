@@ -36,7 +36,7 @@ bool FrontendApp::OnInit()
     if (platform::CanOpenMarker(platform::LocalPath(MARKER_FILE_PATH)))
         std::exit(0);
 
-    wxImage image = LoadSplashPicture(wxString(platform::LocalPath(PICTURE_FILE_PATH)));
+    wxImage image = LoadSplashPicture(platform::LocalPath(PICTURE_FILE_PATH));
 
     // Converting an image that failed to load trips a debug assertion in this
     // toolkit release; the loader has already logged why, and an empty

@@ -8,7 +8,7 @@
 
 void EnterInstallationDirectory()
 {
-    if (wxDirExists(wxString(platform::LocalPath(MOD_DIRECTORY_PATH))))
+    if (wxDirExists(platform::LocalPath(MOD_DIRECTORY_PATH)))
         return;
 
     const wxString executableDirectory = platform::ExecutableDirectory();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include <wx/file.h>
 #include <wx/string.h>
@@ -12,20 +12,26 @@ namespace platform
 
 // The compiled-in paths are written with '\\' separators and a leading ".";
 // returns the same relative path in the platform's own spelling.
-std::string LocalPath(const char* windowsRelativePath);
+wxString LocalPath(const char* windowsRelativePath);
 
 // True when the marker file at `path` can be opened for reading the way the
 // game's home platform understands it: a directory of that name does not
 // count. Where that platform keeps a per-user copy of files that a protected
 // installation refused, the copy counts as well.
-bool CanOpenMarker(const std::string& path);
+bool CanOpenMarker(const wxString& path);
+
+// A marker file opened for writing, and where it is.
+struct MarkerFile
+{
+    std::unique_ptr<wxFile> file; // none when it could not be opened
+    wxString path;
+};
 
 // Creates or truncates the marker file at `path` for writing (read and write
-// for everybody) in `file`. Where the installation refuses the user and the
-// platform keeps per-user copies, the copy is created instead. Returns the
-// path of the file opened, or an empty string when none could be, in which
-// case the toolkit's log says why.
-wxString CreateMarker(wxFile& file, const std::string& path);
+// for everybody, less the umask). Where the installation refuses the user and
+// the platform keeps per-user copies, the copy is created instead. When no
+// file could be opened, the toolkit's log says why.
+MarkerFile CreateMarker(const wxString& path);
 
 // Blocks the calling thread for the whole time, even when signals (such as
 // the game ending early) arrive meanwhile.

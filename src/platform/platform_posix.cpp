@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,20 +17,16 @@
 namespace platform
 {
 
-std::string LocalPath(const char* windowsRelativePath)
+wxString LocalPath(const char* windowsRelativePath)
 {
-    std::string path(windowsRelativePath);
-    for (char& character : path)
-    {
-        if (character == '\\')
-            character = '/';
-    }
+    wxString path(windowsRelativePath);
+    path.Replace("\\", "/");
     return path;
 }
 
-bool CanOpenMarker(const std::string& path)
+bool CanOpenMarker(const wxString& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    std::FILE* file = std::fopen(path.fn_str(), "r");
     if (file == nullptr)
         return false;
 
@@ -41,10 +38,12 @@ bool CanOpenMarker(const std::string& path)
     return !isDirectory;
 }
 
-wxString CreateMarker(wxFile& file, const std::string& path)
+MarkerFile CreateMarker(const wxString& path)
 {
-    const wxString marker(path);
-    return file.Create(marker, true, wxS_DEFAULT) ? marker : wxString();
+    auto file = std::make_unique<wxFile>();
+    if (!file->Create(path, true, wxS_DEFAULT))
+        file.reset();
+    return {std::move(file), path};
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -66,30 +68,35 @@ bool IsDirectory(const std::wstring& path)
 
 } // namespace
 
-std::string LocalPath(const char* windowsRelativePath)
+wxString LocalPath(const char* windowsRelativePath)
 {
     return windowsRelativePath;
 }
 
-bool CanOpenMarker(const std::string& path)
+bool CanOpenMarker(const wxString& path)
 {
-    const std::wstring marker = wxString(path).ToStdWstring();
+    const std::wstring marker = path.ToStdWstring();
     if (CanOpenForReading(marker))
         return true;
     const std::wstring copy = VirtualStoreCopyOf(marker);
     return !copy.empty() && CanOpenForReading(copy);
 }
 
-wxString CreateMarker(wxFile& file, const std::string& path)
+MarkerFile CreateMarker(const wxString& marker)
 {
-    const wxString marker(path);
+    auto file = std::make_unique<wxFile>();
+    const auto opened = [&file](const wxString& path) {
+        if (!file->Create(path, true, wxS_DEFAULT))
+            file.reset();
+        return MarkerFile{std::move(file), path};
+    };
     bool refused;
     {
         // A refusal is expected in a protected installation and has its
         // answer below; a player must not see it reported as a failure.
         wxLogNull quiet;
-        if (file.Create(marker, true, wxS_DEFAULT))
-            return marker;
+        if (file->Create(marker, true, wxS_DEFAULT))
+            return {std::move(file), marker};
         // errno says EACCES for a write-protected disk or a file in use
         // too; only the system's own code tells a refused user apart.
         refused = _doserrno == ERROR_ACCESS_DENIED && !IsDirectory(marker.ToStdWstring());
@@ -99,11 +106,11 @@ wxString CreateMarker(wxFile& file, const std::string& path)
     if (copy.empty())
     {
         // Once more, so that the toolkit reports the failure in its words.
-        return file.Create(marker, true, wxS_DEFAULT) ? marker : wxString();
+        return opened(marker);
     }
     const wxString copyPath(copy);
     wxFileName::Mkdir(wxFileName(copyPath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return file.Create(copyPath, true, wxS_DEFAULT) ? copyPath : wxString();
+    return opened(copyPath);
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

@@ -81,13 +81,12 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         // never opened would only add a debug assertion on top, and a marker
         // cut short by a full disk would still silence every later start, as
         // if the write had worked.
-        wxFile marker;
-        const wxString markerPath = platform::CreateMarker(marker, platform::LocalPath(MARKER_FILE_PATH));
-        if (!markerPath.empty())
+        const platform::MarkerFile marker = platform::CreateMarker(platform::LocalPath(MARKER_FILE_PATH));
+        if (marker.file)
         {
-            const bool written = marker.Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
-            if (!marker.Close() || !written)
-                wxRemoveFile(markerPath);
+            const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
+            if (!marker.file->Close() || !written)
+                wxRemoveFile(marker.path);
         }
     }
     Close(true);

@@ -4,7 +4,6 @@ and the real front end: the Linux program, or the Windows one under Wine
 (FRONTEND_PLATFORM=wine)."""
 
 import contextlib
-import json
 import os
 import signal
 import shutil
@@ -17,15 +16,19 @@ from pathlib import Path
 
 import pytest
 
-from bmp import bmp24
-from desktop import Desktop, matching, wait_until
-from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE, SLOWDOWN,
-                      START_TIMEOUT)
-from wine import Player, Wine, processes_of, unix_path, windows_path
-
 HERE = Path(__file__).resolve().parent
-# The picture corpus (valid and damaged BMPs) is shared with the picture tests.
-sys.path.insert(0, str(HERE.parent / "picture"))
+# The helpers shared with the benchmarks and scripts, and the picture corpus
+# (valid and damaged BMPs) shared with the picture tests.
+sys.path[:0] = [str(HERE.parent / "support"), str(HERE.parent / "picture")]
+
+from accounts import Player  # noqa: E402
+from bmp import bmp24  # noqa: E402
+from desktop import Desktop, matching, wait_until  # noqa: E402
+from records import records_of  # noqa: E402
+from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE,  # noqa: E402
+                      SLOWDOWN, START_TIMEOUT)
+from wine import Wine, processes_of  # noqa: E402
+from windows import windows_path  # noqa: E402
 
 
 @pytest.fixture(scope="session")
@@ -105,21 +108,8 @@ class Installation:
         self.game.unlink()
 
     def records_of(self, program, event):
-        """The stand-in's records of one kind ("start" or "end"), in order. A
-        start has argv, cwd, pid (or under Wine windows_pid and the
-        command_line as received), "time" (its first instruction) and
-        "launched" (when the front end started it); an end has its time."""
-        path = self.records / (program + ".jsonl")
-        if not path.exists():
-            return []
-        records = [json.loads(line) for line in path.read_text().splitlines()]
-        records = [record for record in records if record["event"] == event]
-        for record in records:
-            if "command_line" in record and "argv" not in record:
-                record["argv"] = record["command_line"].split(" ")[1:]
-            if "cwd" in record and record["cwd"][:2].upper() == "Z:":
-                record["cwd"] = unix_path(record["cwd"])
-        return records
+        """The stand-in's records of one kind, "start" or "end" (tests/support/records.py)."""
+        return records_of(self.records, program, event)
 
     def starts_of(self, program):
         return self.records_of(program, "start")
@@ -226,7 +216,7 @@ class FrontendRun:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the front end did not end; its windows: {self.windows()}\n"
                                  f"its output:\n{self.output[-2000:]}") from None
-        wait_until(lambda: self.ended is not None, 5, what="the end to be noted")
+        wait_until(lambda: self.ended is not None, 5 * SLOWDOWN, what="the end to be noted")
         return status
 
     def wait_for_log_dialog(self, what="the log's error dialog"):

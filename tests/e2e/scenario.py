@@ -51,3 +51,19 @@ def press(desktop, window, control, picture_height=PICTURE_SIZE[1]):
     """Clicks a control of the splash window (one of the points above)."""
     x, y, _, _ = desktop.client_rect(window)
     desktop.click(x + control[0], y + picture_height + control[1])
+
+
+def tick_and_exit(desktop, run, picture_height=PICTURE_SIZE[1]):
+    """Waits for the splash, ticks the box and presses Exit; returns the window."""
+    window = run.wait_for_splash()
+    press(desktop, window, CHECKBOX, picture_height)
+    press(desktop, window, EXIT, picture_height)
+    return window
+
+
+def exit_keeps_the_tick(desktop, run, window, installation):
+    """Presses Exit on a splash whose box is ticked: the program ends and the
+    marker holds the 54 bytes."""
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"

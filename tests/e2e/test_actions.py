@@ -10,11 +10,24 @@ import pytest
 
 from desktop import wait_until
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
-                      SETTLE_S, SLOWDOWN, START_TIMEOUT, WEB_PAGE_ADDRESS, press)
-from wine import Wine, inspect_window, virtual_store_copy, wait_for_the_interpreter, windows_path
+                      SETTLE_S, SLOWDOWN, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press,
+                      tick_and_exit)
+from wine import Wine, inspect_window, virtual_store_copy, wait_for_the_interpreter
+from windows import windows_path
 
 STARTF_USESHOWWINDOW = 0x1
 SW_HIDE = 0
+
+
+def press_check_it_out(desktop, window, installation, times):
+    """Presses "Check it out" `times` times, each once the opener has
+    recorded the last press and the window takes input again (input is off
+    while the interpreter runs)."""
+    for presses in range(1, times + 1):
+        press(desktop, window, CHECK_IT_OUT)
+        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
+                   what=f"opener start number {presses}")
+        wait_for_the_interpreter(installation, desktop)
 
 
 def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, installation, run_frontend):
@@ -25,19 +38,13 @@ def test_check_it_out_opens_the_page_each_time_and_the_window_stays(desktop, ins
     run = run_frontend()
     window = run.wait_for_splash()
     press(desktop, window, CHECKBOX)
-    for presses in (1, 2, 3):
-        press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
-                   what=f"opener start number {presses}")
-        wait_for_the_interpreter(installation, desktop)
+    press_check_it_out(desktop, window, installation, 3)
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[WEB_PAGE_ADDRESS]] * 3
     assert run.is_running()
     if not ON_WINE:  # under Wine, the opener is started by Wine's own browser launcher
         assert "xdg-open stand-in" not in run.output, "the opener's chatter stays off the terminal"
 
-    press(desktop, window, EXIT)
-    assert run.wait_for_exit() == 0
-    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+    exit_keeps_the_tick(desktop, run, window, installation)
 
 
 @pytest.mark.parametrize("checkbox_clicks, before, after", [
@@ -99,9 +106,7 @@ def test_check_it_out_never_shows_the_interpreters_console(desktop, installation
         {"hidden": True, "console window shown": False,
          "command_line": f"{interpreter_wine.comspec} /c start {WEB_PAGE_ADDRESS}"}] * 2
     assert run.windows() == {window: "Yorvex"}, "the splash stays, with nothing over it"
-    press(desktop, window, EXIT)
-    assert run.wait_for_exit() == 0
-    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+    exit_keeps_the_tick(desktop, run, window, installation)
 
 
 # Long enough that a press made once the interpreter's start is recorded
@@ -132,9 +137,7 @@ def test_check_it_out_takes_no_input_until_the_interpreter_has_ended(desktop, in
     assert run.is_running(), "Exit pressed while the interpreter ran did nothing"
     assert not installation.marker.exists()
 
-    press(desktop, window, EXIT)
-    assert run.wait_for_exit() == 0
-    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+    exit_keeps_the_tick(desktop, run, window, installation)
 
 
 def close_with_alt_f4(desktop, window):
@@ -199,9 +202,7 @@ def test_tab_moves_the_focus_between_the_controls_on_linux(desktop, installation
 
 def test_next_start_after_ticked_exit_is_silent(desktop, installation, run_frontend):
     first = run_frontend()
-    window = first.wait_for_splash()
-    press(desktop, window, CHECKBOX)
-    press(desktop, window, EXIT)
+    tick_and_exit(desktop, first)
     assert first.wait_for_exit() == 0
 
     second = run_frontend()
@@ -224,9 +225,7 @@ def test_the_marker_is_for_every_account_of_the_installation(desktop, shared_ins
     place = shared_installation
     with place.editing():
         first = run_frontend(place=place, runner=with_umask(umask))
-        window = first.wait_for_splash()
-        press(desktop, window, CHECKBOX)
-        press(desktop, window, EXIT)
+        tick_and_exit(desktop, first)
         assert first.wait_for_exit() == 0
     assert place.marker.read_bytes() == MARKER_TEXT
     assert stat.S_IMODE(place.marker.stat().st_mode) == 0o666 & ~umask
@@ -259,24 +258,16 @@ def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop,
         wait_for_the_interpreter(installation, desktop)
 
     assert run.is_running()
-    press(desktop, window, EXIT)
-    assert run.wait_for_exit() == 0
-    assert installation.marker.read_bytes() == MARKER_TEXT
+    exit_keeps_the_tick(desktop, run, window, installation)
 
 
 @pytest.mark.skipif(ON_WINE, reason="each press starts cmd, start and Wine's browser launcher: minutes under Wine")
 def test_many_presses_of_check_it_out_keep_the_window_responsive(desktop, installation, splash):
     run, window = splash
     press(desktop, window, CHECKBOX)
-    # Input is off while the interpreter runs, so each press waits for the last.
-    for presses in range(1, 201):
-        press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
-                   what=f"opener start number {presses}")
+    press_check_it_out(desktop, window, installation, 200)
 
-    press(desktop, window, EXIT)
-    assert run.wait_for_exit() == 0
-    assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+    exit_keeps_the_tick(desktop, run, window, installation)
 
 
 def mount_mod_dir(installation, size):

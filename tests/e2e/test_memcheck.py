@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from scenario import MARKER_TEXT, ON_WINE, SLOWDOWN
+from scenario import CHECK_IT_OUT, CHECKBOX, EXIT, MARKER_TEXT, ON_WINE, SLOWDOWN, press
 from desktop import wait_until
 
 pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")
@@ -72,11 +72,10 @@ def test_splash_session_under_memcheck(desktop, installation, run_frontend, tmp_
     log = tmp_path / "memcheck.log"
     run = run_frontend(runner=memcheck(log))
     window = run.wait_for_splash(timeout=180 * SLOWDOWN)
-    x, y, _, _ = desktop.client_rect(window)
-    desktop.click(x + 36, y + 408)
-    desktop.click(x + 170, y + 380)
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, CHECK_IT_OUT)
     wait_until(lambda: installation.starts_of("xdg-open"), 60 * SLOWDOWN, what="the opener")
-    desktop.click(x + 40, y + 380)
+    press(desktop, window, EXIT)
 
     assert run.wait_for_exit(timeout=180 * SLOWDOWN) == 0, log.read_text()[-4000:]
     assert installation.marker.read_bytes() == MARKER_TEXT

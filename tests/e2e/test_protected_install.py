@@ -10,7 +10,7 @@ import os
 
 import pytest
 
-from scenario import CHECKBOX, EXIT, MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, press
+from scenario import MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
 from wine import virtual_store_copy
 
 pytestmark = pytest.mark.usefixtures("player_wine")
@@ -50,13 +50,6 @@ def test_a_directory_in_virtual_store_does_not_count(shared_installation, player
     run = start_as_player()
     window = run.wait_for_splash(timeout=START_TIMEOUT)
     assert run.windows() == {window: "Yorvex"}
-
-
-def tick_and_exit(desktop, run):
-    window = run.wait_for_splash(timeout=START_TIMEOUT)
-    press(desktop, window, CHECKBOX)
-    press(desktop, window, EXIT)
-    return window
 
 
 def test_exit_in_a_protected_installation_writes_the_copy(desktop, shared_installation, player_wine,

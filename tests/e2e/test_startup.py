@@ -18,7 +18,7 @@ from scenario import (CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SH
                       MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S,
                       START_TIMEOUT, press)
 from corpus import damaged_pictures
-from wine import without_privileges
+from accounts import without_privileges
 
 
 def assert_game_started_once_in(installation):

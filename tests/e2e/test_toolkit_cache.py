@@ -10,6 +10,8 @@ from pathlib import Path
 
 import pytest
 
+from scenario import SLOWDOWN
+
 REPO = Path(__file__).resolve().parents[2]
 
 
@@ -94,7 +96,7 @@ def test_a_cache_another_account_could_write_is_never_used(player, tmp_path, spo
     prefix = plant_toolkit(cache, canary)
     spoil(player)(cache, prefix)
 
-    built = subprocess.run([REPO / "scripts" / "build-windows"], capture_output=True, text=True, timeout=600,
+    built = subprocess.run([REPO / "scripts" / "build-windows"], capture_output=True, text=True, timeout=600 * SLOWDOWN,
                            env=dict(os.environ, FRONTEND_TOOLKIT_CACHE=str(cache),
                                     FRONTEND_WINDOWS_BUILD_DIR=str(tmp_path / "build")))
 

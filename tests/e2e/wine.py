@@ -1,11 +1,8 @@
-"""The other ways the scenarios run the front end: the Windows program under
-Wine (a prefix of the tests' own, the Windows view of paths, the window read
-back through the Windows API) and the player's account without root's
-privileges."""
+"""The Windows program under Wine: a prefix of the tests' own, the window
+read back through the Windows API, and the processes of an installation."""
 
 import json
 import os
-import pwd
 import shutil
 import subprocess
 import tempfile
@@ -14,6 +11,7 @@ from pathlib import Path, PureWindowsPath
 
 from desktop import wait_until
 from scenario import ON_WINE, SLOWDOWN
+from windows import wine_environment, windows_path
 
 
 class Wine:
@@ -32,26 +30,24 @@ class Wine:
             if user:
                 os.chown(prefix, user.uid, user.gid)
         self.prefix = prefix
-        self.env = dict(WINEPREFIX=prefix, WINEDEBUG="-all",
-                        # no offers to install .NET or a browser engine
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.env = wine_environment(prefix)
         if user:
             self.env.update(HOME=user.home, USER=user.name, LOGNAME=user.name)
         self._display_env = display_env
         run_env = dict(display_env, **self.env)
         # Returns once the server listens; it then stays until stop().
-        subprocess.run(self.as_user(["wineserver", "--persistent"]), env=run_env, check=False, timeout=60)
+        subprocess.run(self.as_user(["wineserver", "--persistent"]), env=run_env, check=False, timeout=60 * SLOWDOWN)
         subprocess.run(self.as_user(["wineboot", "--init"]), env=run_env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600 * SLOWDOWN)
         for key, name, value in registry:
             subprocess.run(self.as_user(["wine", "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value,
                                          "/f"]),
                            env=run_env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           timeout=600)
+                           timeout=600 * SLOWDOWN)
         # Services (and the desktop window's process) come up with the first
         # program that needs them; start them now, outside any scenario.
         subprocess.run(self.as_user(["wine", "cmd", "/c", "exit"]), env=run_env, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600 * SLOWDOWN)
 
     def as_user(self, command):
         return self.user.command(command) if self.user else command
@@ -71,53 +67,11 @@ class Wine:
             shutil.rmtree(self.prefix, ignore_errors=True)
 
 
-class Player:
-    """An account without root's privileges, to run the front end the way a
-    player's standard account does: file modes apply to it. As root this is
-    the account that scripts/test makes (FRONTEND_PLAYER_ACCOUNT); otherwise
-    the caller already is such an account."""
-
-    def __init__(self):
-        if os.geteuid() == 0:
-            account = pwd.getpwnam(os.environ.get("FRONTEND_PLAYER_ACCOUNT", "frontend-player"))
-        else:
-            account = pwd.getpwuid(os.geteuid())
-        self.name, self.uid, self.gid, self.home = account.pw_name, account.pw_uid, account.pw_gid, account.pw_dir
-        self.switch = os.geteuid() == 0
-
-    def command(self, command):
-        if not self.switch:
-            return command
-        return ["setpriv", f"--reuid={self.uid}", f"--regid={self.gid}", "--clear-groups", "--"] + command
-
-    def env(self, base):
-        """`base` with the account's own home, as a login would set it."""
-        return dict(base, HOME=self.home, USER=self.name, LOGNAME=self.name)
-
-
-def without_privileges(command):
-    """Runs a command as root but without the capabilities that let root read
-    and write any file regardless of its mode."""
-    if os.geteuid() != 0:
-        return command
-    dropped = "-dac_override,-dac_read_search"
-    return ["setpriv", f"--inh-caps={dropped}", f"--bounding-set={dropped}", "--"] + command
-
-
 def virtual_store_copy(wine, path):
     """Where Windows keeps an account's copy of a file of a protected
     installation: the full path without its drive, below VirtualStore."""
     without_drive = PureWindowsPath(windows_path(path)).parts[1:]
     return wine.local_app_data().joinpath("VirtualStore", *without_drive)
-
-
-def windows_path(path):
-    return "Z:" + str(path).replace("/", "\\")
-
-
-def unix_path(path):
-    assert path[:2].upper() == "Z:", path
-    return path[2:].replace("\\", "/")
 
 
 def inspect_window(desktop, wine=None):

@@ -5,57 +5,11 @@ valid_pictures() gives {name: bytes}, each named with its size, as in
 """
 
 import struct
+import sys
+from pathlib import Path
 
-
-def bmp(width, height, bits, pixels, compression=0, palette=None, colours_used=0,
-        masks=None, pixel_offset=None, header_size=40):
-    """Assembles a BMP file from raw parts; nothing is checked."""
-    palette = palette if palette is not None else (
-        b"".join(bytes((i * 37 & 255, i * 91 & 255, i * 53 & 255, 0))
-                 for i in range(colours_used or (1 << bits))) if bits <= 8 else b"")
-    # Colour masks sit inside a V4 or V5 header, after the first 40 bytes.
-    masks_bytes = b"".join(struct.pack("<I", m) for m in masks) if masks else b""
-    info = struct.pack("<IiiHHIIiiII", header_size, width, height, 1, bits, compression,
-                       len(pixels), 2835, 2835, colours_used, 0) + masks_bytes
-    info += b"\0" * (header_size - len(info))
-    start = 14 + len(info) + len(palette)
-    offset = start if pixel_offset is None else pixel_offset
-    header = struct.pack("<2sIHHI", b"BM", start + len(pixels), 0, 0, offset)
-    return header + info + palette + pixels
-
-
-def core_bmp(width, height, bits, pixels, planes=1, colours=None, pixel_offset=None):
-    """A BMP with the 12-byte core header: 16-bit sizes, a colour table of
-    3-byte entries, as many as the bits allow (or `colours`)."""
-    count = colours if colours is not None else (1 << bits if bits <= 8 else 0)
-    palette = b"".join(bytes((i * 37 & 255, i * 91 & 255, i * 53 & 255)) for i in range(count))
-    info = struct.pack("<IHHHH", 12, width & 0xFFFF, height & 0xFFFF, planes, bits)
-    start = 14 + len(info) + len(palette)
-    offset = start if pixel_offset is None else pixel_offset
-    header = struct.pack("<2sIHHI", b"BM", start + len(pixels), 0, 0, offset)
-    return header + info + palette + pixels
-
-
-def rows(width, height, bits, value=lambda x, y: (x + y)):
-    """Uncompressed pixel rows, each padded to four bytes; value gives the
-    palette index (bits <= 8) or the raw little-endian pixel."""
-    out = bytearray()
-    for y in range(height):
-        row = bytearray()
-        if bits <= 8:
-            per_byte = 8 // bits
-            for start in range(0, width, per_byte):
-                byte = 0
-                for k in range(per_byte):
-                    index = value(start + k, y) & ((1 << bits) - 1) if start + k < width else 0
-                    byte |= index << (8 - bits * (k + 1))
-                row.append(byte)
-        else:
-            for x in range(width):
-                row += (value(x, y) * 0x010203 & ((1 << bits) - 1)).to_bytes(bits // 8, "little")
-        row += b"\0" * (-len(row) % 4)
-        out += row
-    return bytes(out)
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from bmp import bmp, core_bmp, rows  # noqa: E402
 
 
 def rle8_rows(width, height):
@@ -236,8 +190,6 @@ def edge_pictures():
 
 if __name__ == "__main__":
     # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds).
-    import sys
-    from pathlib import Path
     seeds = {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
              **edge_pictures()}
     for name, content in seeds.items():

@@ -15,6 +15,8 @@ PROBE = os.environ["FRONTEND_PICTURE_PROBE"]
 RESULT = "loaded "
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
+# Slow runners stretch every limit (scripts/test sets it).
+SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
 SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
 
 
@@ -23,7 +25,7 @@ def load_all(directory, names, under_valgrind):
     if under_valgrind:
         command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--errors-for-leak-kinds=none",
                    "--quiet", f"--suppressions={SUPPRESSIONS}"] + command
-    result = subprocess.run(command, capture_output=True, text=True, timeout=900)
+    result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN)
     assert result.returncode == 0, f"exit {result.returncode}\n{result.stderr[-4000:]}"
     # Each file's log messages come just before its result line.
     loaded, messages, pending = {}, {}, []

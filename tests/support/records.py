@@ -1,0 +1,31 @@
+"""The stand-ins' records. Every stand-in, the Linux one (tests/e2e/
+standin.py) and the Windows ones (tests/windows/), appends one JSON object a
+line to <program>.jsonl in its records directory ($STANDIN_RECORDS, or
+$STANDIN_RECORDS_WINDOWS under Wine):
+
+    {"event": "start", "time": first instruction, "launched": when its
+     parent started it, ...}   and, when it ends by itself, {"event": "end", "time": ...}
+
+A Linux start has argv, cwd and pid; a Windows one has command_line (as the
+process received it), cwd as a Windows path and windows_pid."""
+
+import json
+from pathlib import Path
+
+from windows import unix_path
+
+
+def records_of(directory, program, event):
+    """The records of one kind ("start" or "end"), in order; Windows starts
+    get argv and a Unix cwd as well."""
+    path = Path(directory) / (program + ".jsonl")
+    if not path.exists():
+        return []
+    records = [json.loads(line) for line in path.read_text().splitlines()]
+    records = [record for record in records if record["event"] == event]
+    for record in records:
+        if "command_line" in record and "argv" not in record:
+            record["argv"] = record["command_line"].split(" ")[1:]
+        if "cwd" in record and record["cwd"][:2].upper() == "Z:":
+            record["cwd"] = unix_path(record["cwd"])
+    return records
