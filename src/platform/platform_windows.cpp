@@ -84,33 +84,30 @@ bool CanOpenMarker(const wxString& path)
 
 MarkerFile CreateMarker(const wxString& marker)
 {
-    auto file = std::make_unique<wxFile>();
-    const auto opened = [&file](const wxString& path) {
-        if (!file->Create(path, true, wxS_DEFAULT))
-            file.reset();
-        return MarkerFile{std::move(file), path};
-    };
+    MarkerFile opened{std::make_unique<wxFile>(), marker};
     bool refused;
     {
         // A refusal is expected in a protected installation and has its
         // answer below; a player must not see it reported as a failure.
         wxLogNull quiet;
-        if (file->Create(marker, true, wxS_DEFAULT))
-            return {std::move(file), marker};
+        if (opened.file->Create(marker, true, wxS_DEFAULT))
+            return opened;
         // errno says EACCES for a write-protected disk or a file in use
         // too; only the system's own code tells a refused user apart.
         refused = _doserrno == ERROR_ACCESS_DENIED && !IsDirectory(marker.ToStdWstring());
     }
 
     const std::wstring copy = refused ? VirtualStoreCopyOf(marker.ToStdWstring()) : std::wstring();
-    if (copy.empty())
+    if (!copy.empty())
     {
-        // Once more, so that the toolkit reports the failure in its words.
-        return opened(marker);
+        opened.path = wxString(copy);
+        wxFileName::Mkdir(wxFileName(opened.path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
-    const wxString copyPath(copy);
-    wxFileName::Mkdir(wxFileName(copyPath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return opened(copyPath);
+    // The copy, or the installation's file once more, so that the toolkit
+    // reports a failure in its own words.
+    if (!opened.file->Create(opened.path, true, wxS_DEFAULT))
+        opened.file.reset();
+    return opened;
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

@@ -114,30 +114,26 @@ def test_the_wait_lasts_whatever_the_game_does(installation, run_frontend, linge
     game = assert_game_started_once_in(installation)
     # Nothing cuts the wait short, not even the game ending during it.
     assert_waited_after_the_launch(game, run.shown, SHORT_WAIT_S)
+    if linger:
+        assert_still_running(installation, "quake3.exe", run.shown)
 
 
 def assert_still_running(installation, program, moment):
-    """The stand-in had not ended by `moment`, by its own records."""
+    """The stand-in had not ended by `moment`, by its own records: the front
+    end went on without waiting for it."""
     ends = installation.records_of(program, "end")
     assert not ends or ends[0]["time"] > moment, "the front end went on while the game was still running"
 
 
-@pytest.mark.parametrize("marker", [False, True], ids=["splash", "marker"])
-def test_the_front_end_never_waits_for_the_game(installation, run_frontend, marker):
-    """With a game that keeps running, the splash (or, with the marker, the
-    front end's end) comes while the game still runs."""
+def test_the_marker_path_never_waits_for_the_game(installation, run_frontend):
+    """With a game that keeps running, the front end's silent end comes while
+    the game still runs."""
     installation.env["STANDIN_LINGER_QUAKE3"] = str(SHORT_WAIT_S + 40)
-    if marker:
-        installation.marker.write_bytes(b"")
+    installation.marker.write_bytes(b"")
     run = run_frontend()
-    if marker:
-        assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
-        moment = run.ended
-    else:
-        run.wait_for_splash()
-        moment = run.shown
-    assert_still_running(installation, "quake3.exe", moment)
-    assert_waited_after_the_launch(assert_game_started_once_in(installation), moment, SHORT_WAIT_S)
+    assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
+    assert_still_running(installation, "quake3.exe", run.ended)
+    assert_waited_after_the_launch(assert_game_started_once_in(installation), run.ended, SHORT_WAIT_S)
 
 
 def test_missing_game_still_waits_and_shows_the_splash(installation, run_frontend):
