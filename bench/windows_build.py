@@ -1,6 +1,6 @@
 """Size and speed of Windows builds side by side: for each build given as
 LABEL=DIRECTORY (a directory holding the release zip, or an unpacked one with
-frontend.exe), the stripped executable's and the zip's size, and the time
+frontend.exe), the executable's size (stripped, as the release zip holds it) and the zip's, and the time
 to picture under Wine: from the end of the ten-second wait (the moment the
 front end started the game, as Wine recorded it, plus ten seconds) to the
 first moment the window shows the picture. Runs are interleaved, so that the
@@ -19,8 +19,9 @@ from wine_timing import WORK, Screen, close_wine, time_to_picture, wine_prefix  
 
 
 def unpack(label, directory):
-    """The build's stripped frontend.exe and the size of its zip (None when
-    there is no zip)."""
+    """The build's frontend.exe and the size of its zip: the stripped program
+    inside a release zip, or a build folder's program as it was linked (size
+    None)."""
     directory = Path(directory)
     zips = sorted(directory.glob("frontend-*-windows-x86_64.zip"))
     if zips:

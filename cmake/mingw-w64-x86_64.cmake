@@ -1,5 +1,6 @@
 # Cross build of the Windows program with MinGW-w64 (posix threads variant)
-# against the static wxWidgets that scripts/build-windows makes.
+# against the static wxWidgets that scripts/build-toolkit makes (scripts/build-windows
+# passes its prefix as FRONTEND_WX_PREFIX).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,7 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 if(FRONTEND_WX_PREFIX)
   # Forced: a build directory made against another toolkit build follows this one.
   set(wxWidgets_CONFIG_EXECUTABLE "${FRONTEND_WX_PREFIX}/bin/wx-config" CACHE FILEPATH "" FORCE)
-  # The toolkit was configured for another prefix (see scripts/build-windows).
+  # The toolkit was configured for another prefix (see scripts/build-toolkit).
   set(wxWidgets_CONFIG_OPTIONS --static=yes "--prefix=${FRONTEND_WX_PREFIX}" CACHE STRING "" FORCE)
 endif()
 

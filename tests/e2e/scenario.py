@@ -4,6 +4,8 @@ window's controls are."""
 
 import os
 
+from desktop import SLOWDOWN  # the scenarios' time limits stretch with it too
+
 PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
 ON_WINE = PLATFORM == "wine"
 FRONTEND = os.environ["FRONTEND_EXE"]
@@ -19,7 +21,6 @@ MARKER_TEXT = b"// Temporary file created by frontend, do not remove\r\n"
 # Generous limits: a cold machine or a cold Wine prefix may be slow, and the
 # checks of order and duration are made on the program's own timeline, not
 # against these. Slow runners (valgrind, sanitizers) stretch them all.
-SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
 # A start of the short-wait build until its splash window or its end.
 START_TIMEOUT = (SHORT_WAIT_S + 60) * SLOWDOWN
 # The same for the shipped build with its ten-second wait.

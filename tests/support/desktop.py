@@ -7,6 +7,10 @@ import time
 
 from Xlib import X, display as xdisplay, protocol
 
+# Slow runners (valgrind, sanitizers) stretch every time limit of the tests
+# and of the desktop they run on.
+SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
+
 
 class Desktop:
     WIDTH, HEIGHT = 1280, 1024
@@ -32,7 +36,7 @@ class Desktop:
 
     def _wait_for_window_manager(self):
         check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + 20 * SLOWDOWN
         while time.monotonic() < deadline:
             if self.root.get_full_property(check, X.AnyPropertyType):
                 return
