@@ -1,9 +1,11 @@
 // The toolkit's floor for the splash: a wx application that only loads the
 // picture (argv[1]) and builds and shows the same frame, strip, buttons and
 // checkbox, painting the bitmap the same way. No marker, no checks of the
-// picture. Built with FLOOR_GAME_WAIT_MS, it first starts the game and waits
-// that long, as the front end does: under Wine, starting a process is slow
-// enough to belong to the floor.
+// picture, no search for the installation. Built with FLOOR_GAME_WAIT_MS, it
+// first starts the game and waits that long, as the front end does: under
+// Wine, starting a process is slow enough to belong to the floor. The Windows
+// floor carries the front end's resources too: the manifest's common controls
+// 6 draw every button and checkbox themed, as in the front end.
 #include <wx/app.h>
 #include <wx/utils.h>
 #include <wx/button.h>
