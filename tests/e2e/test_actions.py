@@ -370,11 +370,20 @@ def fifo_someone_reads(installation, elsewhere):
     return nothing_came_through
 
 
+# Wine 8 shows a Unix link to a Windows program as the file it leads to,
+# follows it even when told not to, and makes no Windows links of its own.
+UNSEEN_UNDER_WINE = pytest.mark.skipif(ON_WINE, reason="Wine shows a Unix link as its target and cannot make a "
+                                                       "Windows link (reparse point)")
+# How the log names what is there: Linux says the file's kind, Windows that
+# it is no disk file.
+FIFO_REASON = "device or pipe" if ON_WINE else "FIFO"
+
+
 @pytest.mark.parametrize("plant, reason", [
-    (link_to_a_file_of_the_players, "symbolic link"),
-    (link_to_no_file_yet, "symbolic link"),
-    (fifo, "FIFO"),
-    (fifo_someone_reads, "FIFO"),
+    pytest.param(link_to_a_file_of_the_players, "symbolic link", marks=UNSEEN_UNDER_WINE),
+    pytest.param(link_to_no_file_yet, "symbolic link", marks=UNSEEN_UNDER_WINE),
+    (fifo, FIFO_REASON),
+    (fifo_someone_reads, FIFO_REASON),
 ], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader"])
 def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, installation, run_frontend, tmp_path,
                                                                  plant, reason):
