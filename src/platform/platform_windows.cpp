@@ -68,7 +68,9 @@ int OpenMarkerDescriptor(const wxString& path, DWORD& error)
         problem = wxT("it is a link (a reparse point), not a file");
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         problem = wxT("it is a directory");
-    else if (!SetEndOfFile(file))
+    // A file just made is empty, and Wine cannot even truncate that on a
+    // full disk: then the write's own failure is the one to report.
+    else if ((information.nFileSizeHigh != 0 || information.nFileSizeLow != 0) && !SetEndOfFile(file))
         problem = wxT("it cannot be truncated");
     int descriptor = -1;
     if (problem == nullptr)
