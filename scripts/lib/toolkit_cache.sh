@@ -7,11 +7,12 @@
 SYSTEM_TOOLKIT_CACHE=/var/cache/frontend-toolkit
 
 # toolkit_cache_root NAME: prints the cache directory for the toolkit build
-# called NAME, once it exists and is safe to use. FRONTEND_TOOLKIT_CACHE wins;
-# then a complete build in the machine's shared cache; then the shared cache
-# for root, and the user's own cache for anyone else, who may not write there.
+# called NAME, once it exists and is safe to use, as a physical path (no
+# links). FRONTEND_TOOLKIT_CACHE wins; then a complete build in the machine's
+# shared cache; then the shared cache for root, and the user's own cache for
+# anyone else, who may not write there.
 toolkit_cache_root() {
-  local name="$1" root
+  local name="$1" root physical
   if [ -n "${FRONTEND_TOOLKIT_CACHE:-}" ]; then
     root="$FRONTEND_TOOLKIT_CACHE"
   elif [ -e "$SYSTEM_TOOLKIT_CACHE/$name/.complete" ] || [ "$(id -u)" -eq 0 ]; then
@@ -19,20 +20,68 @@ toolkit_cache_root() {
   else
     root="${XDG_CACHE_HOME:-$HOME/.cache}/frontend-toolkit"
   fi
-  if [ ! -e "$root/$name/.complete" ] && ! (umask 022 && mkdir -p "$root") 2>/dev/null; then
+  if [[ "$root" == *$'\n'* ]]; then
+    echo "The toolkit cache path may not hold a line break; set FRONTEND_TOOLKIT_CACHE to another directory" >&2
+    return 1
+  fi
+  [[ "$root" == /* ]] || root="$PWD/$root"
+  if [ ! -e "$root/$name/.complete" ] && ! (umask 022 && mkdir -p -- "$root") 2>/dev/null; then
     echo "Cannot create the toolkit cache $root; set FRONTEND_TOOLKIT_CACHE to a directory you may write" >&2
     return 1
   fi
-  check_toolkit_cache "$root" "$root" -maxdepth 0 || return 1
-  if [ -e "$root/$name" ] || [ -L "$root/$name" ]; then
-    check_toolkit_cache "$root" "$root/$name" || return 1
+  # Checked and used by its physical path: a link on the way, even one of
+  # the user's own, may lead into a tree that another account controls.
+  physical="$(realpath -e -- "$root")" || return 1
+  if [[ "$physical" == *$'\n'* ]]; then
+    echo "The toolkit cache $root leads to a path with a line break; set FRONTEND_TOOLKIT_CACHE to another directory" >&2
+    return 1
   fi
-  printf '%s\n' "$root"
+  check_toolkit_cache_parents "$physical" || return 1
+  check_toolkit_cache "$physical" "$physical" -maxdepth 0 || return 1
+  if [ -e "$physical/$name" ] || [ -L "$physical/$name" ]; then
+    check_toolkit_entry "$physical/$name" || return 1
+  fi
+  printf '%s\n' "$physical"
 }
 
-# check_toolkit_entry PREFIX: the same check over a toolkit's whole tree.
+# check_toolkit_entry PREFIX: the same check over a toolkit's whole tree; its
+# only links are the ones its install makes, and they stay inside it.
 check_toolkit_entry() {
-  check_toolkit_cache "$(dirname "$1")" "$1"
+  local prefix="$1" link
+  check_toolkit_cache "$(dirname -- "$prefix")" "$prefix" || return 1
+  if [ -L "$prefix" ]; then
+    untrusted_toolkit_cache "$(dirname -- "$prefix")" "$prefix is a link"
+    return 1
+  fi
+  while IFS= read -r -d '' link; do
+    case "$(realpath -m -- "$link")" in
+      "$prefix"/*) ;;
+      *) untrusted_toolkit_cache "$(dirname -- "$prefix")" "$link links out of the toolkit's own tree"
+         return 1 ;;
+    esac
+  done < <(find "$prefix" -type l -print0)
+}
+
+# check_toolkit_cache_parents PATH: every directory above the physical PATH
+# belongs to root or this user, and one that others may write is sticky, so
+# that nobody else can put another tree in the place of the next one down
+# between the check and the use.
+check_toolkit_cache_parents() {
+  local path="$1" parent=/ rest="${1#/}" owner mode me
+  me="$(id -u)"
+  while [ "$parent" != "$path" ]; do
+    read -r owner mode < <(stat -c '%u %a' -- "$parent")
+    if [ "$owner" != 0 ] && [ "$owner" != "$me" ]; then
+      untrusted_toolkit_cache "$path" "$parent, a directory above it, belongs to another account"
+      return 1
+    fi
+    if (( (8#$mode & 8#022) != 0 && (8#$mode & 8#1000) == 0 )); then
+      untrusted_toolkit_cache "$path" "$parent, a directory above it, may be written by others and is not sticky"
+      return 1
+    fi
+    parent="${parent%/}/${rest%%/*}"
+    rest="${rest#*/}"
+  done
 }
 
 # check_toolkit_cache ROOT PATH [FIND OPTIONS]: PATH and everything below it
@@ -45,11 +94,15 @@ check_toolkit_cache() {
   foreign="$(find "$path" "$@" \( ! -uid 0 ! -uid "$me" \) -print -quit -o \
                   \( ! -type l -perm /022 \) -print -quit 2>&1)" || foreign="$path (unreadable)"
   if [ -n "$foreign" ]; then
-    {
-      echo "The toolkit cache $root cannot be trusted: $foreign belongs to another account or"
-      echo "may be written by others, so nothing from it is used. Choose a directory that only you"
-      echo "(or root) may write with FRONTEND_TOOLKIT_CACHE=/path/to/cache, or remove $root."
-    } >&2
+    untrusted_toolkit_cache "$root" "$foreign belongs to another account or may be written by others"
     return 1
   fi
+}
+
+untrusted_toolkit_cache() {
+  {
+    echo "The toolkit cache $1 cannot be trusted: $2, so nothing from it is used."
+    echo "Choose a directory that only you (or root) may write, below directories that only you"
+    echo "or root may change, with FRONTEND_TOOLKIT_CACHE=/path/to/cache, or remove $1."
+  } >&2
 }

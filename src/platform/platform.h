@@ -16,8 +16,9 @@ wxString LocalPath(const char* windowsRelativePath);
 
 // True when the marker file at `path` can be opened for reading the way the
 // game's home platform understands it: a directory of that name does not
-// count. Where that platform keeps a per-user copy of files that a protected
-// installation refused, the copy counts as well.
+// count, nor anything else but a file (a FIFO, a device), and the test
+// never waits. Where that platform keeps a per-user copy of files that a
+// protected installation refused, the copy counts as well.
 bool CanOpenMarker(const wxString& path);
 
 // A marker file opened for writing, and where it is.
@@ -28,9 +29,11 @@ struct MarkerFile
 };
 
 // Creates or truncates the marker file at `path` for writing (read and write
-// for everybody, less the umask). Where the installation refuses the user and
-// the platform keeps per-user copies, the copy is created instead. When no
-// file could be opened, the toolkit's log says why.
+// for everybody, less the umask), but only a plain file of that name: never
+// through a link at the name itself, never a FIFO, pipe or device. Where the
+// installation refuses the user and the platform keeps per-user copies, the
+// copy is created instead, by the same rule. When no file could be opened,
+// the toolkit's log says why.
 MarkerFile CreateMarker(const wxString& path);
 
 // Blocks the calling thread for the whole time, even when signals (such as

@@ -4,14 +4,16 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <ctime>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 namespace platform
@@ -24,26 +26,83 @@ wxString LocalPath(const char* windowsRelativePath)
     return path;
 }
 
+namespace
+{
+
+// Others may write the game's directory (a games group, a shared PC): what
+// they plant at the marker's name must neither hang the start nor turn the
+// front end's write against a file of the player's. So the marker is opened
+// once, without blocking (a FIFO or a device) and, for writing, without
+// following a link at its own name; then what was opened is checked. Links
+// in the directories above stay followed: players link whole mod folders.
+constexpr int MARKER_OPEN_FLAGS = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+const char* KindOfFile(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a device";
+}
+
+void LogNotAMarker(const wxString& path, mode_t mode)
+{
+    wxLogError(_("can't create file '%s': it is %s, not a regular file"), path, KindOfFile(mode));
+}
+
+} // namespace
+
 bool CanOpenMarker(const wxString& path)
 {
-    std::FILE* file = std::fopen(path.fn_str(), "r");
-    if (file == nullptr)
+    // Reading through a link is harmless, so a link to a regular file counts
+    // as the marker; a directory, a FIFO or a device does not, as a
+    // directory does not where the game comes from.
+    const int descriptor = open(path.fn_str(), O_RDONLY | MARKER_OPEN_FLAGS);
+    if (descriptor < 0)
         return false;
-
-    // fopen succeeds on directories here, where the game's home platform
-    // refuses them; a directory must not count as the marker.
     struct stat status;
-    const bool isDirectory = fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-    std::fclose(file);
-    return !isDirectory;
+    const bool isRegularFile = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    close(descriptor);
+    return isRegularFile;
 }
 
 MarkerFile CreateMarker(const wxString& path)
 {
-    auto file = std::make_unique<wxFile>();
-    if (!file->Create(path, true, wxS_DEFAULT))
-        file.reset();
-    return {std::move(file), path};
+    MarkerFile opened{nullptr, path};
+    const int descriptor = open(path.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | MARKER_OPEN_FLAGS, 0666);
+    if (descriptor < 0)
+    {
+        // A link refuses with ELOOP, a FIFO without a reader or a socket
+        // with ENXIO: name what is there rather than the bare error.
+        const int error = errno;
+        struct stat found;
+        if ((error == ELOOP || error == ENXIO) && lstat(path.fn_str(), &found) == 0 && !S_ISREG(found.st_mode))
+            LogNotAMarker(path, found.st_mode);
+        else
+            wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), path);
+        return opened;
+    }
+
+    struct stat status;
+    if (fstat(descriptor, &status) != 0)
+        wxLogSysError(_("can't create file '%s'"), path);
+    else if (!S_ISREG(status.st_mode))
+        LogNotAMarker(path, status.st_mode);
+    // Truncated only now that it is known to be a regular file of its own.
+    else if (ftruncate(descriptor, 0) != 0)
+        wxLogSysError(_("can't truncate file '%s'"), path);
+    else
+    {
+        opened.file = std::make_unique<wxFile>(descriptor);
+        return opened;
+    }
+    close(descriptor);
+    return opened;
 }
 
 void SleepMilliseconds(unsigned long milliseconds)

@@ -2,16 +2,18 @@
 
 #include "common/frontend_constants.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -21,13 +23,68 @@ namespace platform
 namespace
 {
 
+// Others may write the game's directory: what they plant at the marker's
+// name must neither hang the start nor turn the front end's write against a
+// file of the player's. Both opens share as the C runtime's do, and neither
+// lets a pipe's server act as the player (only identify it).
+constexpr DWORD MARKER_SHARING = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr DWORD MARKER_FLAGS = FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION;
+
+// Only a file on a disk counts: a directory fails the open itself, and a
+// pipe or device never gets as far as a read. Reading through a link is
+// harmless, so a link to a file counts, as on the other platforms.
 bool CanOpenForReading(const std::wstring& path)
 {
-    std::FILE* file = _wfopen(path.c_str(), L"rt");
-    if (file == nullptr)
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, MARKER_SHARING, nullptr, OPEN_EXISTING, MARKER_FLAGS,
+                                    nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return false;
-    std::fclose(file);
-    return true;
+    const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return onDisk;
+}
+
+// Opens `path` for writing, created if absent, without following a link
+// (a reparse point) at its own name, and truncates it once it is known to
+// be a plain file. Returns -1 with `error` set when the system refused the
+// open, or with `error` 0 when something else is there, which is logged.
+int OpenMarkerDescriptor(const wxString& path, DWORD& error)
+{
+    error = 0;
+    const HANDLE file = CreateFileW(path.ToStdWstring().c_str(), GENERIC_WRITE, MARKER_SHARING, nullptr, OPEN_ALWAYS,
+                                    MARKER_FLAGS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+    {
+        error = GetLastError();
+        return -1;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    const wxChar* problem = nullptr;
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        problem = wxT("it is a device or pipe, not a file");
+    else if (!GetFileInformationByHandle(file, &information))
+        problem = wxT("it cannot be examined");
+    else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        problem = wxT("it is a link (a reparse point), not a file");
+    else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        problem = wxT("it is a directory");
+    // A file just made is empty, and Wine cannot even truncate that on a
+    // full disk: then the write's own failure is the one to report.
+    else if ((information.nFileSizeHigh != 0 || information.nFileSizeLow != 0) && !SetEndOfFile(file))
+        problem = wxT("it cannot be truncated");
+    int descriptor = -1;
+    if (problem == nullptr)
+    {
+        descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+        if (descriptor < 0)
+            problem = wxT("no descriptor is left for it");
+    }
+    if (problem != nullptr)
+    {
+        wxLogError(_("can't create file '%s': %s"), path, problem);
+        CloseHandle(file);
+    }
+    return descriptor;
 }
 
 // Windows once let programs of the game's era write into a protected
@@ -84,29 +141,24 @@ bool CanOpenMarker(const wxString& path)
 
 MarkerFile CreateMarker(const wxString& marker)
 {
-    MarkerFile opened{std::make_unique<wxFile>(), marker};
-    bool refused;
-    {
-        // A refusal is expected in a protected installation and has its
-        // answer below; a player must not see it reported as a failure.
-        wxLogNull quiet;
-        if (opened.file->Create(marker, true, wxS_DEFAULT))
-            return opened;
-        // errno says EACCES for a write-protected disk or a file in use
-        // too; only the system's own code tells a refused user apart.
-        refused = _doserrno == ERROR_ACCESS_DENIED && !IsDirectory(marker.ToStdWstring());
-    }
-
+    MarkerFile opened{nullptr, marker};
+    DWORD error;
+    int descriptor = OpenMarkerDescriptor(marker, error);
+    // A refusal is expected in a protected installation and has its answer
+    // below; a player must not see it reported as a failure. A directory
+    // refuses with the same code, but it is no protected installation.
+    const bool refused = error == ERROR_ACCESS_DENIED && !IsDirectory(marker.ToStdWstring());
     const std::wstring copy = refused ? VirtualStoreCopyOf(marker.ToStdWstring()) : std::wstring();
     if (!copy.empty())
     {
         opened.path = wxString(copy);
         wxFileName::Mkdir(wxFileName(opened.path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        descriptor = OpenMarkerDescriptor(opened.path, error);
     }
-    // The copy, or the installation's file once more, so that the toolkit
-    // reports a failure in its own words.
-    if (!opened.file->Create(opened.path, true, wxS_DEFAULT))
-        opened.file.reset();
+    if (descriptor >= 0)
+        opened.file = std::make_unique<wxFile>(descriptor);
+    else if (error != 0)
+        wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), opened.path);
     return opened;
 }
 

@@ -27,7 +27,7 @@ from desktop import Desktop, matching, wait_until  # noqa: E402
 from records import records_of  # noqa: E402
 from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE,  # noqa: E402
                       SLOWDOWN, START_TIMEOUT)
-from wine import Wine, processes_of  # noqa: E402
+from wine import Wine, inspect_window, processes_of  # noqa: E402
 from windows import windows_path  # noqa: E402
 
 
@@ -222,6 +222,17 @@ class FrontendRun:
     def wait_for_log_dialog(self, what="the log's error dialog"):
         """The ids of the toolkit's log dialogs, once one is on the screen."""
         return wait_until(lambda: matching(self.windows(), "Error$"), LOG_DIALOG_TIMEOUT, what=what)
+
+    def log_dialog_text(self, dialog):
+        """What one of the toolkit's log dialogs says: under Wine, its texts
+        as the Windows API reads them; on Linux, GTK's message label, which
+        Tab focuses and Ctrl+A selects, from the X selection."""
+        if ON_WINE:
+            found = inspect_window(self.desktop, self.wine, title=self.windows()[dialog])
+            return "\n".join(child["text"] for child in found["children"])
+        self.desktop.key("Tab", dialog)
+        self.desktop.key("ctrl+a", dialog)
+        return wait_until(self.desktop.selection, LOG_DIALOG_TIMEOUT, what="the dialog's text selected")
 
     def is_running(self):
         return self.process.poll() is None

@@ -335,3 +335,69 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
 
     again = run_frontend()
     again.wait_for_splash()
+
+
+# What another account that may write the mod directory can plant at the
+# marker's name while the splash shows. Each returns a check of what the
+# front end left there: nothing of the player's touched, nothing written.
+def link_to_a_file_of_the_players(installation, elsewhere):
+    victim = elsewhere / "the-players-own-file"
+    victim.write_bytes(b"the player's own words\n")
+    installation.marker.symlink_to(victim)
+    return lambda: victim.read_bytes() == b"the player's own words\n" and installation.marker.is_symlink()
+
+
+def link_to_no_file_yet(installation, elsewhere):
+    victim = elsewhere / "a-file-the-player-would-own"
+    installation.marker.symlink_to(victim)
+    return lambda: not victim.exists() and not victim.is_symlink() and installation.marker.is_symlink()
+
+
+def fifo(installation, elsewhere):
+    os.mkfifo(installation.marker)
+    return lambda: stat.S_ISFIFO(installation.marker.lstat().st_mode)
+
+
+def fifo_someone_reads(installation, elsewhere):
+    os.mkfifo(installation.marker)
+    reader = os.open(installation.marker, os.O_RDONLY | os.O_NONBLOCK)
+
+    def nothing_came_through():
+        try:
+            return os.read(reader, 4096) == b"" and stat.S_ISFIFO(installation.marker.lstat().st_mode)
+        finally:
+            os.close(reader)
+    return nothing_came_through
+
+
+# Wine 8 shows a Unix link to a Windows program as the file it leads to,
+# follows it even when told not to, and makes no Windows links of its own.
+UNSEEN_UNDER_WINE = pytest.mark.skipif(ON_WINE, reason="Wine shows a Unix link as its target and cannot make a "
+                                                       "Windows link (reparse point)")
+# How the log names what is there: Linux says the file's kind, Windows that
+# it is no disk file.
+FIFO_REASON = "device or pipe" if ON_WINE else "FIFO"
+
+
+@pytest.mark.parametrize("plant, reason", [
+    pytest.param(link_to_a_file_of_the_players, "symbolic link", marks=UNSEEN_UNDER_WINE),
+    pytest.param(link_to_no_file_yet, "symbolic link", marks=UNSEEN_UNDER_WINE),
+    (fifo, FIFO_REASON),
+    (fifo_someone_reads, FIFO_REASON),
+], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader"])
+def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, installation, run_frontend, tmp_path,
+                                                                 plant, reason):
+    """A failed create: the reason in the toolkit's log, nothing written
+    anywhere, and the window closes as for any other failure."""
+    run = run_frontend()
+    window = run.wait_for_splash()
+    left_alone = plant(installation, tmp_path)
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, EXIT)
+
+    dialog = run.wait_for_log_dialog("the log's report of the refused marker")
+    text = run.log_dialog_text(dialog[0])
+    assert "yorvex.cfg" in text and reason in text, text
+    desktop.key("Return", dialog[0])
+    assert run.wait_for_exit() == 0
+    assert left_alone()

@@ -7,6 +7,7 @@ Root writes anywhere, so these scenarios run the front end as the player's
 own account, with its own Wine prefix."""
 
 import os
+import stat
 
 import pytest
 
@@ -92,3 +93,26 @@ def test_other_failures_are_still_reported(desktop, shared_installation, player_
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
+
+
+def test_a_fifo_at_the_copys_name_neither_counts_nor_is_written(desktop, shared_installation, player_wine,
+                                                                 start_as_player):
+    """What the account itself (or a program of its) may plant at its
+    copy's name: the start does not wait there, and Exit writes nothing
+    into it, says why, and closes the window."""
+    copy = put_marker_copy(player_wine, shared_installation, os.mkfifo)
+    reader = os.open(copy, os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        run = start_as_player()
+        tick_and_exit(desktop, run)
+
+        dialog = run.wait_for_log_dialog("the log's report of the refused copy")
+        text = run.log_dialog_text(dialog[0])
+        assert "yorvex.cfg" in text and "device or pipe" in text, text
+        desktop.key("Return", dialog[0])
+        assert run.wait_for_exit() == 0
+        assert os.read(reader, 4096) == b"", "nothing came through"
+    finally:
+        os.close(reader)
+    assert stat.S_ISFIFO(copy.lstat().st_mode)
+    assert not shared_installation.marker.exists()

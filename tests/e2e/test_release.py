@@ -13,6 +13,7 @@ root's."""
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import tarfile
@@ -68,6 +69,55 @@ def package(clone, dist, env=None, command=lambda command: command, arguments=()
 
 def archives(dist):
     return {path.name: path.read_bytes() for path in sorted(Path(dist).iterdir())}
+
+
+# The password's ways out that end the packaging before anything is built:
+# where it is started, how, and what it says. "bash package" in scripts/
+# starts itself again by a bare name, which a planted program on PATH would
+# answer.
+@pytest.mark.parametrize("directory, command, says", [
+    (".", ["scripts/package", "--sign-password=typed-in"], "not taken from the command line"),
+    (".", ["scripts/package", "--sign-pkcs12"], "--sign-pkcs12 needs a value"),
+    ("scripts", ["bash", "package", "--sign-password=typed-in"], "not taken from the command line"),
+], ids=["password-on-the-command-line", "certificate-without-a-value", "started-by-a-bare-name"])
+def test_the_password_file_never_outlives_the_packaging(tmp_path, directory, command, says):
+    temporary, planted = tmp_path / "tmp", tmp_path / "bin"
+    temporary.mkdir(mode=0o700)
+    planted.mkdir()
+    (planted / "package").write_text(f"#!/bin/sh\ntouch {tmp_path}/planted-package-ran\n")
+    (planted / "package").chmod(0o755)
+    result = subprocess.run(command, cwd=REPO / directory, capture_output=True, text=True, timeout=60 * SLOWDOWN,
+                            env=dict(os.environ, FRONTEND_SIGN_PASSWORD=PASSWORD, TMPDIR=str(temporary),
+                                     PATH=f"{planted}:{os.environ['PATH']}"))
+    assert result.returncode == 2 and says in result.stderr, result.stderr
+    assert list(temporary.iterdir()) == [], "nothing of the password is left"
+    assert not (tmp_path / "planted-package-ran").exists()
+
+
+def test_the_password_never_goes_into_a_planted_fifo(tmp_path):
+    """Another account that may write the temporary directory plants FIFOs
+    at every name a process id and a 15-bit random number could give; a
+    packaging that opened one would wait there for a reader, who would get
+    the password."""
+    temporary = tmp_path / "tmp"
+    temporary.mkdir()
+    temporary.chmod(0o1777)
+    packaging = subprocess.Popen(["bash", "-c", 'read -r _ && exec "$0" "$@"', REPO / "scripts" / "package",
+                                  "--sign-password=typed-in"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                 env=dict(os.environ, FRONTEND_SIGN_PASSWORD=PASSWORD, TMPDIR=str(temporary)))
+    planted = {f"frontend-sign-password.{packaging.pid}.{number}" for number in range(32768)}
+    for name in planted:
+        os.mkfifo(temporary / name)
+    try:
+        _, errors = packaging.communicate(b"go\n", timeout=60 * SLOWDOWN)
+    except subprocess.TimeoutExpired:
+        packaging.kill()
+        packaging.wait()
+        raise AssertionError("the packaging waited at a planted FIFO") from None
+    assert packaging.returncode == 2, errors
+    assert {path.name for path in temporary.iterdir()} == planted, "nothing else was made, nothing was left"
+    assert all(stat.S_ISFIFO((temporary / name).lstat().st_mode) for name in planted)
 
 
 @pytest.fixture(scope="module")

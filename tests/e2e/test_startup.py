@@ -64,6 +64,17 @@ def test_marker_file_ends_the_start_silently_after_the_wait(installation, run_fr
     assert installation.marker.read_bytes() == content
 
 
+def test_a_link_to_a_file_counts_as_the_marker(installation, run_frontend, tmp_path):
+    """Reading through a link harms nothing, so a link at the marker's name
+    to a file ends the start like the file itself."""
+    (tmp_path / "marker-elsewhere").write_bytes(b"")
+    installation.marker.symlink_to(tmp_path / "marker-elsewhere")
+    run = run_frontend()
+    assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
+    assert run.windows() == {}
+    assert_game_started_once_in(installation)
+
+
 def make_marker_directory(installation):
     installation.marker.mkdir()
 
@@ -73,8 +84,14 @@ def make_unreadable_marker(installation):
     installation.marker.chmod(0)
 
 
-@pytest.mark.parametrize("prepare", [lambda place: None, make_marker_directory],
-                         ids=["absent", "directory"])
+def make_marker_fifo(installation):
+    """What another account may plant in a shared game directory: opening
+    it for reading in the usual way would wait for a writer for ever."""
+    os.mkfifo(installation.marker)
+
+
+@pytest.mark.parametrize("prepare", [lambda place: None, make_marker_directory, make_marker_fifo],
+                         ids=["absent", "directory", "fifo"])
 def test_splash_shows_when_the_marker_cannot_be_opened(installation, run_frontend, prepare):
     prepare(installation)
     run = run_frontend()

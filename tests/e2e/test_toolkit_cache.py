@@ -19,7 +19,9 @@ REPO = Path(__file__).resolve().parents[2]
     ({}, "{home}/.cache/frontend-toolkit"),
     ({"XDG_CACHE_HOME": "{home}/elsewhere"}, "{home}/elsewhere/frontend-toolkit"),
     ({"FRONTEND_TOOLKIT_CACHE": "{home}/chosen"}, "{home}/chosen"),
-], ids=["default", "xdg-cache-home", "chosen"])
+    ({"FRONTEND_TOOLKIT_CACHE": "chosen"}, "{home}/chosen"),
+    ({"FRONTEND_TOOLKIT_CACHE": "{home}/line\nbreak"}, None),
+], ids=["default", "xdg-cache-home", "chosen", "chosen-relative-to-the-working-directory", "line-break-refused"])
 def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, environment, expected):
     with tempfile.TemporaryDirectory(prefix="frontend-account-") as place:
         os.chmod(place, 0o755)
@@ -33,7 +35,11 @@ def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, env
                           if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
         env.update({key: value.format(home=home) for key, value in environment.items()}, HOME=str(home))
         chosen = subprocess.run(player.command(["bash", "-c", 'source "$0"; toolkit_cache_root no-such-toolkit',
-                                                str(script)]), env=env, capture_output=True, text=True)
+                                                str(script)]), env=env, capture_output=True, text=True, cwd=home)
+        if expected is None:
+            assert chosen.returncode != 0 and "may not hold a line break" in chosen.stderr, chosen.stderr
+            assert list(home.iterdir()) == [], "nothing made"
+            return
         assert chosen.returncode == 0, chosen.stderr
         assert chosen.stdout.strip() == expected.format(home=home)
         assert Path(chosen.stdout.strip()).stat().st_uid == player.uid, "made, and owned, by the account itself"
@@ -46,64 +52,137 @@ def plant_toolkit(cache, canary):
                           check=True).stdout.strip().splitlines()[-1]
     prefix = cache / name
     (prefix / "bin").mkdir(parents=True)
-    wx_config = prefix / "bin" / "wx-config"
-    wx_config.write_text(f"#!/bin/sh\ntouch {canary}\nexit 1\n")
-    wx_config.chmod(0o755)
+    write_wx_config(prefix / "bin" / "wx-config", canary)
     (prefix / ".complete").touch()
     return prefix
 
 
-def owned_by_the_player(player):
-    def spoil(cache, prefix):
-        subprocess.run(["chown", "-R", f"{player.uid}:{player.gid}", cache], check=True)
-    return spoil
+def write_wx_config(path, canary):
+    path.write_text(f"#!/bin/sh\ntouch {canary}\nexit 1\n")
+    path.chmod(0o755)
 
 
-def world_writable_cache(cache, prefix):
-    cache.chmod(0o777)
+def chown_to(player, *paths):
+    for path in paths:
+        os.chown(path, player.uid, player.gid, follow_symlinks=False)
 
 
-def wx_config_of_the_player(player):
-    def spoil(cache, prefix):
-        os.chown(prefix / "bin" / "wx-config", player.uid, player.gid)
-    return spoil
+# Each makes a cache with a planted toolkit below `place` (root's, 0755) and
+# returns the path that FRONTEND_TOOLKIT_CACHE names.
+def root_only(player, place, canary):
+    plant_toolkit(place / "cache", canary)
+    return place / "cache"
 
 
-def group_writable_library(cache, prefix):
+def owned_by_the_player(player, place, canary):
+    plant_toolkit(place / "cache", canary)
+    subprocess.run(["chown", "-R", f"{player.uid}:{player.gid}", place / "cache"], check=True)
+    return place / "cache"
+
+
+def world_writable_cache(player, place, canary):
+    plant_toolkit(place / "cache", canary)
+    (place / "cache").chmod(0o777)
+    return place / "cache"
+
+
+def wx_config_of_the_player(player, place, canary):
+    prefix = plant_toolkit(place / "cache", canary)
+    chown_to(player, prefix / "bin" / "wx-config")
+    return place / "cache"
+
+
+def group_writable_library(player, place, canary):
+    prefix = plant_toolkit(place / "cache", canary)
     (prefix / "lib").mkdir()
     library = prefix / "lib" / "libwx_mswu_core-3.2.a"
     library.write_bytes(b"!<arch>\n")
     library.chmod(0o664)
+    return place / "cache"
+
+
+def below_a_directory_of_the_player(player, place, canary):
+    """Root's own cache, but the account may rename it away and put its own
+    in its place between the check and the use."""
+    (place / "theirs").mkdir(mode=0o755)
+    chown_to(player, place / "theirs")
+    plant_toolkit(place / "theirs" / "cache", canary)
+    return place / "theirs" / "cache"
+
+
+def below_a_shared_directory(mode):
+    def make(player, place, canary):
+        (place / "shared").mkdir()
+        (place / "shared").chmod(mode)
+        plant_toolkit(place / "shared" / "cache", canary)
+        return place / "shared" / "cache"
+    return make
+
+
+def through_a_link_to_a_directory_of_the_player(player, place, canary):
+    """The user's own link, to a directory that the account controls."""
+    (place / "theirs").mkdir(mode=0o755)
+    plant_toolkit(place / "theirs", canary)
+    chown_to(player, place / "theirs")
+    (place / "cache").symlink_to(place / "theirs")
+    return place / "cache"
+
+
+def toolkit_linked_to_a_tree_of_the_player(player, place, canary):
+    """An entry of root's cache that is a link to the account's tree."""
+    prefix = plant_toolkit(place / "theirs", canary)
+    subprocess.run(["chown", "-R", f"{player.uid}:{player.gid}", place / "theirs"], check=True)
+    (place / "cache").mkdir(mode=0o755)
+    (place / "cache" / prefix.name).symlink_to(prefix)
+    return place / "cache"
+
+
+def wx_config_linked_to_a_file_of_the_player(player, place, canary):
+    prefix = plant_toolkit(place / "cache", canary)
+    theirs = place / "their-wx-config"
+    write_wx_config(theirs, canary)
+    chown_to(player, theirs)
+    (prefix / "bin" / "wx-config").unlink()
+    (prefix / "bin" / "wx-config").symlink_to(theirs)
+    return place / "cache"
 
 
 @pytest.mark.skipif(os.geteuid() != 0, reason="planting a cache of another account needs root")
-@pytest.mark.parametrize("spoil, refused", [
-    (lambda player: lambda cache, prefix: None, False),
-    (owned_by_the_player, True),
-    (lambda player: world_writable_cache, True),
-    (wx_config_of_the_player, True),
-    (lambda player: group_writable_library, True),
-], ids=["root-only-control", "cache-of-the-account", "cache-writable-by-all", "wx-config-of-the-account",
-        "library-writable-by-the-group"])
-def test_a_cache_another_account_could_write_is_never_used(player, tmp_path, spoil, refused):
+@pytest.mark.parametrize("make, refused_for", [
+    (root_only, None),
+    (below_a_shared_directory(0o1777), None),
+    (owned_by_the_player, "belongs to another account or may be written by others"),
+    (world_writable_cache, "belongs to another account or may be written by others"),
+    (wx_config_of_the_player, "belongs to another account or may be written by others"),
+    (group_writable_library, "belongs to another account or may be written by others"),
+    (below_a_directory_of_the_player, "a directory above it, belongs to another account"),
+    (below_a_shared_directory(0o777), "a directory above it, may be written by others and is not sticky"),
+    (through_a_link_to_a_directory_of_the_player, "belongs to another account or may be written by others"),
+    (toolkit_linked_to_a_tree_of_the_player, "is a link"),
+    (wx_config_linked_to_a_file_of_the_player, "links out of the toolkit's own tree"),
+], ids=["root-only-control", "below-a-sticky-shared-directory", "cache-of-the-account", "cache-writable-by-all",
+        "wx-config-of-the-account", "library-writable-by-the-group", "below-a-directory-of-the-account",
+        "below-a-shared-directory-without-sticky-bit", "through-a-link-to-a-directory-of-the-account",
+        "toolkit-is-a-link-to-a-tree-of-the-account", "wx-config-links-to-a-file-of-the-account"])
+def test_a_cache_another_account_could_write_is_never_used(player, tmp_path, make, refused_for):
     """As root, with FRONTEND_TOOLKIT_CACHE naming the planted cache. The
-    control, a cache that only root may write, shows that the planted
+    controls, caches that only root may change, show that the planted
     wx-config would run."""
     tmp_path.chmod(0o755)
-    cache = tmp_path / "cache"
-    cache.mkdir(mode=0o755)
+    place = tmp_path / "place"
+    place.mkdir(mode=0o755)
     canary = tmp_path / "wx-config-ran"
-    prefix = plant_toolkit(cache, canary)
-    spoil(player)(cache, prefix)
+    cache = make(player, place, canary)
 
     built = subprocess.run([REPO / "scripts" / "build-windows"], capture_output=True, text=True, timeout=600 * SLOWDOWN,
                            env=dict(os.environ, FRONTEND_TOOLKIT_CACHE=str(cache),
                                     FRONTEND_WINDOWS_BUILD_DIR=str(tmp_path / "build")))
 
     assert built.returncode != 0, "the planted toolkit is no toolkit"
-    if refused:
+    if refused_for:
         assert not canary.exists(), "nothing from the cache ran"
-        assert f"The toolkit cache {cache} cannot be trusted" in built.stderr, built.stderr
+        assert f"The toolkit cache {os.path.realpath(cache)} cannot be trusted" in built.stderr, built.stderr
+        assert refused_for in built.stderr
         assert "FRONTEND_TOOLKIT_CACHE" in built.stderr
     else:
         assert canary.exists(), "the control: a cache of root's own is used"

@@ -74,11 +74,13 @@ def virtual_store_copy(wine, path):
     return wine.local_app_data().joinpath("VirtualStore", *without_drive)
 
 
-def inspect_window(desktop, wine=None):
-    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp),
-    in the test file's Wine prefix or in `wine`'s."""
+def inspect_window(desktop, wine=None, title="Yorvex"):
+    """The splash window (or another window of that title) as the Windows API
+    reports it (tests/windows/inspect_window.cpp), in the test file's Wine
+    prefix or in `wine`'s."""
     env = dict(desktop.env, **wine.env) if wine else desktop.env
-    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=env,
+    command = ["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], title]
+    result = subprocess.run(wine.as_user(command) if wine else command, env=env,
                             capture_output=True, text=True, timeout=120 * SLOWDOWN)
     assert result.returncode == 0, result.stderr
     return json.loads(result.stdout)

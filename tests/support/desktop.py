@@ -111,6 +111,30 @@ class Desktop:
         self.activate(window_id)
         self.xdotool("key", "--clearmodifiers", keys)
 
+    def selection(self, name="PRIMARY", timeout=5):
+        """The text of an X selection (PRIMARY: what is selected on the
+        screen), or None when nobody holds it. Asked on a connection of its
+        own, whose events nobody else reads."""
+        connection = xdisplay.Display(self.name)
+        try:
+            requestor = connection.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            into = connection.intern_atom("FRONTEND_TEST_SELECTION")
+            requestor.convert_selection(connection.intern_atom(name), connection.intern_atom("UTF8_STRING"), into,
+                                        X.CurrentTime)
+            connection.flush()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                while connection.pending_events():
+                    event = connection.next_event()
+                    if event.type == X.SelectionNotify:
+                        if event.property == X.NONE:
+                            return None
+                        return requestor.get_full_property(into, X.AnyPropertyType).value.decode()
+                time.sleep(0.02)
+            return None
+        finally:
+            connection.close()
+
     def request_close(self, window_id):
         """Asks the window manager to close the window, as its close box does."""
         window = self.x.create_resource_object("window", window_id)
