@@ -140,7 +140,7 @@ wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacit
     const std::size_t bytes = commandLine.utf8_str().length();
     if (bytes < capacity)
         return wxString();
-    return wxString::Format("makes a game command line of %zu bytes; at most %zu fit", bytes, capacity - 1);
+    return wxString::Format("make a game command line of %zu bytes; at most %zu fit", bytes, capacity - 1);
 }
 
 wxString CheckWait(const wxString& value, unsigned long& milliseconds)

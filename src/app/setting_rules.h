@@ -40,7 +40,8 @@ wxString CheckGameProgram(const wxString& value);
 wxString CheckGameArguments(const wxString& value);
 
 // The command line's bytes (UTF-8) must leave room for the terminator in
-// the launcher's buffer of `capacity` bytes.
+// the launcher's buffer of `capacity` bytes. Says what the program and its
+// arguments "make".
 wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity);
 
 // Whole milliseconds from 0 to WAIT_MAX_MILLISECONDS, digits only; the

@@ -74,11 +74,14 @@ def virtual_store_copy(wine, path):
     return wine.local_app_data().joinpath("VirtualStore", *without_drive)
 
 
-def inspect_window(desktop, wine=None):
-    """The splash window as the Windows API reports it (tests/windows/inspect_window.cpp),
-    in the test file's Wine prefix or in `wine`'s."""
-    env = dict(desktop.env, **wine.env) if wine else desktop.env
-    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], "Yorvex"], env=env,
+def inspect_window(desktop, wine=None, title="Yorvex"):
+    """The splash window (or the top-level window of another title) as the
+    Windows API reports it (tests/windows/inspect_window.cpp), in the test
+    file's Wine prefix or in `wine`'s. The title reaches it in UTF-8."""
+    env = dict(desktop.env, **wine.env) if wine else dict(desktop.env)
+    if not title.isascii():
+        env["LC_ALL"] = "C.UTF-8"
+    result = subprocess.run(["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], title], env=env,
                             capture_output=True, text=True, timeout=120 * SLOWDOWN)
     assert result.returncode == 0, result.stderr
     return json.loads(result.stdout)

@@ -366,7 +366,7 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"not UTF-8", "[Splash]\nTitle=\xD8rken\n", "is not UTF-8 text"},
         {"NUL byte", std::string("[Splash]\nTitle=a\0b\n", 18), "holds a NUL byte"},
         {"command line too long", "[Game]\nArguments=" + std::string(4096 - 11, 'x') + "\n",
-         "makes a game command line of 4096 bytes"},
+         "[Game] Program and Arguments make a game command line of 4096 bytes"},
     };
     for (const Refusal& refusal : refusals)
     {
