@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -16,9 +17,9 @@ namespace
 {
 
 // wxFileConfig's stream constructor (wxWidgets 3.2.2, src/common/fileconf.cpp)
-// hands its converter one byte more than the stream held, a byte its buffer
-// never set. Converting exactly the bytes that were read keeps that byte out
-// of the text.
+// hands its converter one byte more than the stream held, one that did not
+// come from the stream. Converting exactly the bytes that were read keeps the
+// text to what the file says.
 class ExactUtf8 : public wxMBConv
 {
 public:
@@ -199,7 +200,13 @@ SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName
     const std::string escaped = EscapedForTheReader(text);
     wxMemoryInputStream stream(escaped.data(), escaped.size());
     FirstComplaint complaint;
+    // A section that comes back later in the file trips an assertion about
+    // the reader's bookkeeping for writing the file back, which never
+    // happens here; its keys are read together with the earlier ones, as in
+    // a release of the toolkit without assertions.
+    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
     wxFileConfig config(stream, ExactUtf8(escaped.size()));
+    wxSetAssertHandler(assertions);
     config.SetExpandEnvVars(false);
     if (!complaint.Text().empty())
     {

@@ -7,10 +7,12 @@ Root writes anywhere, so these scenarios run the front end as the player's
 own account, with its own Wine prefix."""
 
 import os
+import shutil
+from pathlib import Path
 
 import pytest
 
-from scenario import MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
+from scenario import FRONTEND_SHORT_WAIT, MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
 from wine import virtual_store_copy
 
 pytestmark = pytest.mark.usefixtures("player_wine")
@@ -92,3 +94,27 @@ def test_other_failures_are_still_reported(desktop, shared_installation, player_
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
+
+
+def test_a_settings_files_marker_goes_to_its_own_copy(desktop, shared_installation, player_wine, start_as_player):
+    """The copy follows the names a settings file gives: its mod directory
+    and marker, below VirtualStore, and counts at the next start."""
+    mod = shared_installation.dir / "mymod"
+    mod.mkdir(mode=0o755)
+    shutil.copy(shared_installation.picture, mod / "yorvex1.bmp")
+    (mod / "yorvex1.bmp").chmod(0o644)
+    # The player's run starts a copy of the program in the installation's bin.
+    settings = shared_installation.bin / (Path(FRONTEND_SHORT_WAIT).stem + ".ini")
+    settings.write_text("[Game]\nModDirectory = mymod\n[Splash]\nMarker = gesehen.cfg\n")
+    settings.chmod(0o644)
+
+    first = start_as_player()
+    tick_and_exit(desktop, first)
+    assert first.wait_for_exit() == 0
+    assert not (mod / "gesehen.cfg").exists()
+    assert virtual_store_copy(player_wine, mod / "gesehen.cfg").read_bytes() == MARKER_TEXT
+    assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
+
+    second = start_as_player()
+    assert second.wait_for_exit(timeout=START_TIMEOUT) == 0
+    assert [game["argv"][-4] for game in shared_installation.starts_of("quake3.exe")] == ["mymod"] * 2

@@ -108,7 +108,7 @@ def test_a_settings_file_changes_every_setting(desktop, installation, run_fronte
     press(desktop, window, CHECKBOX, PICTURE_SIZE[1])
     press(desktop, window, CHECK_IT_OUT, PICTURE_SIZE[1])
     wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
-    wait_for_the_interpreter(installation, desktop)
+    wait_for_the_interpreter(installation, desktop, TITLE)
     press(desktop, window, EXIT, PICTURE_SIZE[1])
     assert run.wait_for_exit() == 0
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[PAGE]]

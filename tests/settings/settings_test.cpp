@@ -338,6 +338,19 @@ TEST(SettingsFile, LeftOutArgumentsFollowTheModDirectory)
     EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game other");
 }
 
+TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
+{
+    const SettingsReading reading = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\nTitle=A\n[game]\nModDirectory=b\n");
+    ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    EXPECT_EQ(reading.settings.waitMilliseconds, 5UL);
+    EXPECT_EQ(reading.settings.modDirectory, "b");
+    EXPECT_EQ(reading.settings.title, "A");
+
+    const SettingsReading twice = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\n[Game]\nWaitMilliseconds=6\n");
+    EXPECT_NE(twice.refusal.Find("line 5: key 'WaitMilliseconds' was first found at line 2"), wxNOT_FOUND)
+        << twice.refusal.utf8_str();
+}
+
 // Each refused file: what the message must name.
 struct Refusal
 {
