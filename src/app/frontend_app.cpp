@@ -47,6 +47,8 @@ SettingsReading ReadSettings()
 // before anything else happens.
 void ShowRefusal(const wxString& refusal)
 {
+    // The toolkit makes its own log target on first use; made now, the chain
+    // below passes the message on to it.
     wxLog::GetActiveTarget();
     wxLogChain alsoToStandardError(new wxLogStderr);
     wxLogError("%s", refusal);
