@@ -26,9 +26,10 @@ def start_as_player(run_frontend, shared_installation, player_wine):
     return start
 
 
-def put_marker_copy(wine, installation, make):
-    """Makes the account's copy of the marker, as that account would own it."""
-    copy = virtual_store_copy(wine, installation.marker)
+def put_copy(wine, path, make):
+    """Makes the account's copy of a file of the installation, as that
+    account would own it."""
+    copy = virtual_store_copy(wine, path)
     copy.parent.mkdir(parents=True, exist_ok=True)
     make(copy)
     user = wine.user
@@ -38,7 +39,7 @@ def put_marker_copy(wine, installation, make):
 
 
 def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, player_wine, start_as_player):
-    put_marker_copy(player_wine, shared_installation, lambda copy: copy.write_bytes(MARKER_TEXT))
+    put_copy(player_wine, shared_installation.marker, lambda copy: copy.write_bytes(MARKER_TEXT))
     run = start_as_player()
 
     assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
@@ -48,7 +49,17 @@ def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, pl
 
 
 def test_a_directory_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
-    put_marker_copy(player_wine, shared_installation, lambda copy: copy.mkdir())
+    put_copy(player_wine, shared_installation.marker, lambda copy: copy.mkdir())
+    run = start_as_player()
+    window = run.wait_for_splash(timeout=START_TIMEOUT)
+    assert run.windows() == {window: "Yorvex"}
+
+
+def test_a_settings_file_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
+    """Only the installation's own settings file counts: a standard user may
+    not change what the installation runs."""
+    settings = shared_installation.bin / (Path(FRONTEND_SHORT_WAIT).stem + ".ini")
+    put_copy(player_wine, settings, lambda copy: copy.write_text("[Splash]\nTitle = Per-user\n"))
     run = start_as_player()
     window = run.wait_for_splash(timeout=START_TIMEOUT)
     assert run.windows() == {window: "Yorvex"}
