@@ -74,6 +74,20 @@ add_library(frontend_toolkit_bmp_reader STATIC "${FRONTEND_SOURCE_DIR}/picture/t
 frontend_compile_settings(frontend_toolkit_bmp_reader)
 target_link_libraries(frontend_toolkit_bmp_reader PUBLIC frontend_wx)
 
+# The settings file's reading and rules. The program and the rules' unit test
+# each compile them with their own compiled-in values.
+set(FRONTEND_SETTINGS_SOURCES
+  "${FRONTEND_SOURCE_DIR}/common/settings.cpp"
+  "${FRONTEND_SOURCE_DIR}/app/setting_rules.cpp"
+  "${FRONTEND_SOURCE_DIR}/app/settings_file.cpp")
+
+# The build's compiled-in values that frontend_constants.h takes from it.
+function(frontend_compiled_in_values target wait_ms)
+  target_compile_definitions(${target} PRIVATE
+    "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
+    "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
+endfunction()
+
 function(add_frontend_executable name wait_ms)
   if(WIN32)
     set(platform_source "${FRONTEND_SOURCE_DIR}/platform/platform_windows.cpp")
@@ -89,10 +103,9 @@ function(add_frontend_executable name wait_ms)
     "${FRONTEND_SOURCE_DIR}/app/game_launcher.cpp"
     "${FRONTEND_SOURCE_DIR}/app/installation_directory.cpp"
     "${FRONTEND_SOURCE_DIR}/splash/splash_frame.cpp"
+    ${FRONTEND_SETTINGS_SOURCES}
     "${platform_source}")
   frontend_compile_settings(${name})
-  target_compile_definitions(${name} PRIVATE
-    "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
-    "FRONTEND_GAME_START_WAIT_MS=${wait_ms}UL")
+  frontend_compiled_in_values(${name} ${wait_ms})
   target_link_libraries(${name} PRIVATE frontend_picture frontend_toolkit_bmp_reader frontend_wx)
 endfunction()

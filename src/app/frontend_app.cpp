@@ -2,8 +2,8 @@
 
 #include "app/game_launcher.h"
 #include "app/installation_directory.h"
+#include "app/settings_file.h"
 #include "picture/picture_loader.h"
-#include "common/frontend_constants.h"
 #include "platform/platform.h"
 #include "splash/splash_frame.h"
 
@@ -11,6 +11,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 wxIMPLEMENT_APP(FrontendApp);
 
@@ -22,27 +23,73 @@ FrontendApp::FrontendApp()
     wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
 }
 
+namespace
+{
+
+// The compiled-in settings when the program has no settings file beside it,
+// else what its file says.
+SettingsReading ReadSettings()
+{
+    const wxString path = platform::SettingsFilePath();
+    if (path.empty())
+        return {Settings::Defaults(), wxString()};
+    const platform::SettingsFile file = platform::ReadSettingsFile(path, SETTINGS_FILE_MAX_BYTES);
+    if (!file.found)
+        return {Settings::Defaults(), wxString()};
+    if (!file.problem.empty())
+        return RefusedSettings(path, file.problem);
+    return ParseSettings(file.bytes, path);
+}
+
+// Shows why the settings file was refused, in the toolkit's log, and on
+// standard error too for whoever started the program from a terminal. The
+// toolkit drops what its log holds when OnInit fails, so it is shown here,
+// before anything else happens.
+void ShowRefusal(const wxString& refusal)
+{
+    // The toolkit makes its own log target on first use; made now, the chain
+    // below passes the message on to it.
+    wxLog::GetActiveTarget();
+    wxLogChain alsoToStandardError(new wxLogStderr);
+    wxLogError("%s", refusal);
+    wxLog::FlushActive();
+}
+
+} // namespace
+
 // The base class's OnInit is deliberately not called: it would parse the
 // command line, and the front end reads nothing from it.
 bool FrontendApp::OnInit()
 {
-    EnterInstallationDirectory();
+    // A mod maker's settings are checked whole before anything starts: a
+    // refused file starts no game and writes nothing, and the program ends
+    // with a failure status once the player has seen why.
+    const SettingsReading reading = ReadSettings();
+    if (!reading.refusal.empty())
+    {
+        ShowRefusal(reading.refusal);
+        return false;
+    }
+    const Settings& settings = reading.settings;
 
-    GameLauncher launcher(GAME_COMMAND_LINE);
+    EnterInstallationDirectory(settings);
+
+    const wxString commandLine = platform::LocalPath(settings.gameProgram) + " " + settings.gameArguments;
+    GameLauncher launcher(commandLine.utf8_str(), settings.waitMilliseconds);
     launcher.Launch();
 
     // Ending here skips the toolkit's shutdown on purpose: no window was
     // ever made, and nothing of the start is left to report to the player.
-    if (platform::CanOpenMarker(platform::LocalPath(MARKER_FILE_PATH)))
+    if (platform::CanOpenMarker(platform::LocalPath(settings.MarkerPath())))
         std::exit(0);
 
-    wxImage image = LoadSplashPicture(platform::LocalPath(PICTURE_FILE_PATH));
+    wxImage image = LoadSplashPicture(platform::LocalPath(settings.PicturePath()));
 
     // Converting an image that failed to load trips a debug assertion in this
     // toolkit release; the loader has already logged why, and an empty
     // bitmap is exactly what an empty image stands for.
     const wxBitmap bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
-    SplashFrame* frame = new SplashFrame(nullptr, bitmap);
+    SplashFrame* frame = new SplashFrame(nullptr, bitmap, settings);
     SetTopWindow(frame);
     return true;
 }

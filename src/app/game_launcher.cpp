@@ -10,7 +10,8 @@
 static_assert(sizeof(GAME_COMMAND_LINE) <= GameLauncher::COMMAND_LINE_CAPACITY,
               "the game command line must fit the launcher's buffer");
 
-GameLauncher::GameLauncher(const char* commandLine)
+GameLauncher::GameLauncher(const char* commandLine, unsigned long waitMilliseconds)
+    : m_waitMilliseconds(waitMilliseconds)
 {
     std::strncpy(m_commandLine, commandLine, COMMAND_LINE_CAPACITY - 1);
     m_commandLine[COMMAND_LINE_CAPACITY - 1] = '\0';
@@ -19,7 +20,8 @@ GameLauncher::GameLauncher(const char* commandLine)
 void GameLauncher::Launch()
 {
     // The toolkit reports a failed start in its own way; the wait happens
-    // regardless, so the result is of no use here.
-    wxExecute(wxString(m_commandLine), wxEXEC_ASYNC, nullptr);
-    platform::SleepMilliseconds(GAME_START_WAIT_MS);
+    // regardless, so the result is of no use here. The buffer holds UTF-8,
+    // whatever the C library's locale says.
+    wxExecute(wxString::FromUTF8(m_commandLine), wxEXEC_ASYNC, nullptr);
+    platform::SleepMilliseconds(m_waitMilliseconds);
 }

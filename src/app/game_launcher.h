@@ -8,13 +8,15 @@ class GameLauncher
 public:
     static constexpr std::size_t COMMAND_LINE_CAPACITY = 4096;
 
-    // The command line must fit the buffer, terminator included.
-    explicit GameLauncher(const char* commandLine);
+    // The command line, in UTF-8, must fit the buffer, terminator included
+    // (the settings file's check makes sure of it; a longer one would be cut).
+    GameLauncher(const char* commandLine, unsigned long waitMilliseconds);
 
     // Starts the command line as a new process without waiting for it, then
-    // blocks for GAME_START_WAIT_MS whether or not the start succeeded.
+    // blocks for the wait whether or not the start succeeded.
     void Launch();
 
 private:
     char m_commandLine[COMMAND_LINE_CAPACITY];
+    unsigned long m_waitMilliseconds;
 };

@@ -1,19 +1,19 @@
 #include "app/installation_directory.h"
 
-#include "common/frontend_constants.h"
 #include "platform/platform.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-void EnterInstallationDirectory()
+void EnterInstallationDirectory(const Settings& settings)
 {
-    if (wxDirExists(platform::LocalPath(MOD_DIRECTORY_PATH)))
+    if (wxDirExists(platform::LocalPath(settings.ModDirectoryPath())))
         return;
 
-    const wxString executableDirectory = platform::ExecutableDirectory();
-    if (executableDirectory.empty())
+    const wxString executable = platform::ExecutablePath();
+    if (executable.empty())
         return;
-    if (wxDirExists(wxFileName(executableDirectory, MOD_DIRECTORY_NAME).GetFullPath()))
+    const wxString executableDirectory = wxFileName(executable).GetPath();
+    if (wxDirExists(wxFileName(executableDirectory, settings.modDirectory).GetFullPath()))
         wxSetWorkingDirectory(executableDirectory);
 }

@@ -2,24 +2,43 @@
 
 #include <cstddef>
 
-// Every value the front end uses is compiled in: it reads nothing from its
-// command line, its environment or a settings file. The web host and the
-// start-up wait come from the build (see CMakeLists.txt).
+// The compiled-in values of the front end: it reads nothing from its command
+// line or its environment. The web host and the start-up wait come from the
+// build (see CMakeLists.txt). A mod maker's settings file beside the program
+// (src/app/settings_file.h) may replace the game, its arguments, the wait,
+// the names below and the window's texts and page; whatever it leaves out
+// keeps the value given here, so that without the file the program behaves
+// exactly as these values say.
 
+// The game command line without a settings file, byte for byte. It is
+// GAME_PROGRAM, a blank and the default arguments around MOD_DIRECTORY_NAME
+// (the unit tests hold the two to each other).
 inline constexpr char GAME_COMMAND_LINE[] =
     "quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 "
     "+set fs_game vostrelan +set r_fullscreen 1";
 
+inline constexpr char GAME_PROGRAM[] = "quake3.exe";
+// Arguments left out of a settings file follow its mod directory.
+inline constexpr char GAME_ARGUMENTS_BEFORE_MOD[] = "+set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game ";
+inline constexpr char GAME_ARGUMENTS_AFTER_MOD[] = " +set r_fullscreen 1";
+
 inline constexpr unsigned long GAME_START_WAIT_MS = FRONTEND_GAME_START_WAIT_MS;
 
-// The paths are written the Windows way, relative to the working directory
-// (the game installation; EnterInstallationDirectory makes sure of it when
-// it can), not to the program's own directory; platform::LocalPath turns
-// them into what the running platform opens.
+// The picture and the marker lie in the mod directory, which lies in the
+// working directory (the game installation; EnterInstallationDirectory makes
+// sure of it when it can), not in the program's own directory. Settings
+// builds their paths the Windows way, ".\\vostrelan\\yorvex1.bmp";
+// platform::LocalPath turns them into what the running platform opens.
 inline constexpr char MOD_DIRECTORY_NAME[] = "vostrelan";
-inline constexpr char MOD_DIRECTORY_PATH[] = ".\\vostrelan";
-inline constexpr char PICTURE_FILE_PATH[] = ".\\vostrelan\\yorvex1.bmp";
-inline constexpr char MARKER_FILE_PATH[] = ".\\vostrelan\\yorvex.cfg";
+inline constexpr char PICTURE_FILE_NAME[] = "yorvex1.bmp";
+inline constexpr char MARKER_FILE_NAME[] = "yorvex.cfg";
+
+// The splash window's title and its controls' labels ('&' marks the access
+// key).
+inline constexpr char SPLASH_TITLE[] = "Yorvex";
+inline constexpr char EXIT_BUTTON_LABEL[] = "  &Exit  ";
+inline constexpr char WEB_PAGE_BUTTON_LABEL[] = "&Check it out";
+inline constexpr char DONT_SHOW_AGAIN_LABEL[] = "Don't display this screen again";
 
 inline constexpr int CONTROL_BAND_HEIGHT = 128;
 
@@ -30,9 +49,9 @@ inline constexpr std::size_t MARKER_TEXT_LENGTH = sizeof(MARKER_TEXT) - 1;
 static_assert(MARKER_TEXT_LENGTH == 54, "the marker file is 54 bytes");
 
 // The host is checked at configure time to be a plain host name, because the
-// address ends up inside a command for the platform's command interpreter.
+// address ends up inside a command for the platform's command interpreter
+// (the same rule as a settings file's page, src/app/setting_rules.h).
 inline constexpr char WEB_PAGE_ADDRESS[] = "http://" FRONTEND_WEB_HOST "/yorvex";
-inline constexpr char WEB_PAGE_COMMAND[] = "start http://" FRONTEND_WEB_HOST "/yorvex";
 
 enum
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include <wx/file.h>
 #include <wx/string.h>
@@ -10,9 +12,9 @@
 namespace platform
 {
 
-// The compiled-in paths are written with '\\' separators and a leading ".";
+// The front end's paths are written with '\\' separators and a leading ".";
 // returns the same relative path in the platform's own spelling.
-wxString LocalPath(const char* windowsRelativePath);
+wxString LocalPath(const wxString& windowsRelativePath);
 
 // True when the marker file at `path` can be opened for reading the way the
 // game's home platform understands it: a directory of that name does not
@@ -40,14 +42,36 @@ MarkerFile CreateMarker(const wxString& path);
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);
 
-// The directory that holds the running program's own executable, or an
-// empty string when the platform cannot tell.
-wxString ExecutableDirectory();
+// The running program's own executable, or an empty string when the
+// platform cannot tell.
+wxString ExecutablePath();
 
-// Opens the maker's web page in the default browser through the platform's
-// command interpreter and waits for the interpreter to end, as the toolkit's
-// shell call does: the command returns at once, so the wait stays short.
-// The toolkit logs an interpreter that cannot be started.
-void RunWebPageCommand();
+// Where the program's own settings file would be: beside the executable,
+// named after it with ".ini" in place of the platform's program extension
+// (frontend.ini for frontend or frontend.exe); empty when the platform
+// cannot tell.
+wxString SettingsFilePath();
+
+// A settings file's bytes, read once: `found` is false when there is no
+// file at all; `problem` says why one that is there cannot be used (not a
+// regular file, larger than allowed, unreadable).
+struct SettingsFile
+{
+    bool found = false;
+    std::string bytes;
+    wxString problem;
+};
+
+// Opens `path` once without following a link at its own name and without
+// blocking, checks that it is a regular file of at most `maximumBytes`, and
+// reads it. Only the installation's file counts, never a per-user copy.
+SettingsFile ReadSettingsFile(const wxString& path, std::size_t maximumBytes);
+
+// Opens `address` (checked: http or https, a plain host, a path of safe
+// characters) in the default browser through the platform's command
+// interpreter and waits for the interpreter to end, as the toolkit's shell
+// call does: the command returns at once, so the wait stays short. The
+// toolkit logs an interpreter that cannot be started.
+void RunWebPageCommand(const wxString& address);
 
 } // namespace platform

@@ -125,7 +125,7 @@ bool IsDirectory(const std::wstring& path)
 
 } // namespace
 
-wxString LocalPath(const char* windowsRelativePath)
+wxString LocalPath(const wxString& windowsRelativePath)
 {
     return windowsRelativePath;
 }
@@ -167,7 +167,7 @@ void SleepMilliseconds(unsigned long milliseconds)
     ::Sleep(milliseconds);
 }
 
-wxString ExecutableDirectory()
+wxString ExecutablePath()
 {
     // The module's own file name, grown until it fits: an installation may
     // sit deeper than MAX_PATH and below a folder with any name.
@@ -180,14 +180,73 @@ wxString ExecutableDirectory()
         if (length < path.size())
         {
             path.resize(length);
-            break;
+            return wxString(path);
         }
         path.resize(path.size() * 2);
     }
-    return wxFileName(wxString(path)).GetPath();
 }
 
-void RunWebPageCommand()
+wxString SettingsFilePath()
+{
+    // frontend.exe reads frontend.ini; a copy renamed mymod.exe, mymod.ini.
+    const wxString path = ExecutablePath();
+    if (path.empty())
+        return wxString();
+    wxFileName settings(path);
+    settings.SetExt("ini");
+    return settings.GetFullPath();
+}
+
+SettingsFile ReadSettingsFile(const wxString& path, std::size_t maximumBytes)
+{
+    // A 64-bit program's reads are never redirected to VirtualStore, so this
+    // is the installation's own file: a standard user cannot put another in
+    // its place.
+    SettingsFile settings;
+    const HANDLE file = CreateFileW(path.wc_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+    {
+        const DWORD error = GetLastError();
+        settings.found = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+        settings.problem = IsDirectory(path.ToStdWstring()) ? wxString("is not a regular file")
+                                                            : "cannot be read: " + wxSysErrorMsgStr(error);
+        return settings;
+    }
+    settings.found = true;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        settings.problem = "is not a regular file";
+    else if (information.nFileSizeHigh != 0 || information.nFileSizeLow > maximumBytes)
+        settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
+    else
+    {
+        // One byte more than allowed tells a file that grew meanwhile.
+        settings.bytes.resize(maximumBytes + 1);
+        std::size_t total = 0;
+        while (total < settings.bytes.size())
+        {
+            DWORD got = 0;
+            if (!ReadFile(file, &settings.bytes[total], static_cast<DWORD>(settings.bytes.size() - total), &got,
+                          nullptr))
+            {
+                settings.problem = "cannot be read: " + wxSysErrorMsgStr(GetLastError());
+                break;
+            }
+            if (got == 0)
+                break;
+            total += got;
+        }
+        settings.bytes.resize(total);
+        if (settings.problem.empty() && total > maximumBytes)
+            settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
+    }
+    CloseHandle(file);
+    return settings;
+}
+
+void RunWebPageCommand(const wxString& address)
 {
     // The toolkit's own shell call, but with the interpreter's console
     // window hidden: otherwise every press flashes a black window on the
@@ -196,7 +255,8 @@ void RunWebPageCommand()
     const wxChar* interpreter = wxGetenv(wxT("COMSPEC"));
     if (interpreter == nullptr)
         interpreter = wxT("\\COMMAND.COM");
-    const wxString commandLine = wxString::Format(wxT("%s /c %s"), interpreter, WEB_PAGE_COMMAND);
+    // The address holds nothing cmd reads as syntax (setting_rules::CheckWebPage).
+    const wxString commandLine = wxString::Format(wxT("%s /c start %s"), interpreter, address);
     wxExecute(commandLine, wxEXEC_SYNC | wxEXEC_HIDE_CONSOLE);
 }
 

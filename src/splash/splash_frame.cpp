@@ -33,10 +33,12 @@ wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_CHECKBOX(ID_DONT_SHOW_AGAIN, SplashFrame::OnDontShowAgain)
 wxEND_EVENT_TABLE()
 
-SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture)
-    : wxFrame(parent, wxID_ANY, "Yorvex", wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
+SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings)
+    : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_bitmap(picture),
-      m_dontShowAgain(false)
+      m_dontShowAgain(false),
+      m_markerPath(platform::LocalPath(settings.MarkerPath())),
+      m_webPageAddress(settings.webPageAddress)
 {
     // Asking an empty bitmap for its size trips a debug assertion.
     const int pictureWidth = picture.IsOk() ? picture.GetWidth() : 0;
@@ -48,11 +50,11 @@ SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture)
     // not follow the picture's width.
     new wxPanel(this, wxID_ANY, wxPoint(0, pictureHeight), wxSize(pictureWidth, 1),
                 wxTAB_TRAVERSAL);
-    new wxButton(this, ID_EXIT_BUTTON, "  &Exit  ",
+    new wxButton(this, ID_EXIT_BUTTON, settings.exitLabel,
                  wxPoint(EXIT_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
-    new wxButton(this, ID_CHECK_IT_OUT, "&Check it out",
+    new wxButton(this, ID_CHECK_IT_OUT, settings.webPageLabel,
                  wxPoint(CHECK_IT_OUT_X, pictureHeight + BUTTON_ROW_Y));
-    new wxCheckBox(this, ID_DONT_SHOW_AGAIN, "Don't display this screen again",
+    new wxCheckBox(this, ID_DONT_SHOW_AGAIN, settings.dontShowAgainLabel,
                    wxPoint(CHECKBOX_X, pictureHeight + CHECKBOX_ROW_Y));
 
     Show(true);
@@ -81,7 +83,7 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         // never opened would only add a debug assertion on top, and a marker
         // cut short by a full disk would still silence every later start, as
         // if the write had worked.
-        const platform::MarkerFile marker = platform::CreateMarker(platform::LocalPath(MARKER_FILE_PATH));
+        const platform::MarkerFile marker = platform::CreateMarker(m_markerPath);
         if (marker.file)
         {
             const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
@@ -94,5 +96,5 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 
 void SplashFrame::OnCheckItOut(wxCommandEvent& WXUNUSED(evt))
 {
-    platform::RunWebPageCommand();
+    platform::RunWebPageCommand(m_webPageAddress);
 }

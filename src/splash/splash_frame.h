@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/settings.h"
+
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 
@@ -9,7 +11,8 @@ class SplashFrame : public wxFrame
 {
 public:
     // Shows itself before returning. An empty bitmap gives a 0 x 0 picture.
-    SplashFrame(wxWindow* parent, const wxBitmap& picture);
+    // The title, the labels, the marker and the web page are the settings'.
+    SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings);
     ~SplashFrame() override;
 
 private:
@@ -20,6 +23,8 @@ private:
 
     wxBitmap m_bitmap;
     bool m_dontShowAgain;
+    wxString m_markerPath;
+    wxString m_webPageAddress;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -199,10 +199,11 @@ class FrontendRun:
     def windows(self):
         return self.desktop.visible_windows(self.process.pid)
 
-    def wait_for_splash(self, timeout=None):
-        """The splash window's id, once it is on the screen and painted."""
+    def wait_for_splash(self, timeout=None, title="^Yorvex$"):
+        """The splash window's id, once it is on the screen and painted
+        (`title`: a pattern of its name as xdotool reads it)."""
         timeout = timeout or START_TIMEOUT
-        found = wait_until(lambda: matching(self.windows(), "^Yorvex$") or self.process.poll() is not None,
+        found = wait_until(lambda: matching(self.windows(), title) or self.process.poll() is not None,
                            timeout, what="the splash window")
         assert self.process.poll() is None, f"front end ended early:\n{self.output}"
         self.shown = time.time()

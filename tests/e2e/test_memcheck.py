@@ -4,13 +4,14 @@ own code (the toolkit's and GTK's caches are theirs to keep)."""
 
 import os
 import re
+import shutil
 import subprocess
 from pathlib import Path
 
 import pytest
 
-from scenario import CHECK_IT_OUT, CHECKBOX, EXIT, MARKER_TEXT, ON_WINE, SLOWDOWN, press
-from desktop import wait_until
+from scenario import CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, SLOWDOWN, press
+from desktop import matching, wait_until
 
 pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")
 
@@ -79,4 +80,37 @@ def test_splash_session_under_memcheck(desktop, installation, run_frontend, tmp_
 
     assert run.wait_for_exit(timeout=180 * SLOWDOWN) == 0, log.read_text()[-4000:]
     assert installation.marker.read_bytes() == MARKER_TEXT
+    assert leaks_of_our_own(log) == []
+
+
+def place_with_settings(installation, text):
+    """The short-wait program copied into the installation with a settings
+    file beside it."""
+    program = installation.dir / "frontend"
+    shutil.copy(FRONTEND_SHORT_WAIT, program)
+    (installation.dir / "frontend.ini").write_text(text)
+    return program
+
+
+def test_settings_file_read_under_memcheck(installation, run_frontend, tmp_path):
+    log = tmp_path / "memcheck.log"
+    installation.marker.write_bytes(MARKER_TEXT)
+    program = place_with_settings(installation, "[Game]\nWaitMilliseconds = 500\n[Game]\nArguments = +a \\b \"c\"\n"
+                                                "[Splash]\nTitle = Ørken\nWebPage = https://example.org/x\n")
+    run = run_frontend(program, runner=memcheck(log))
+
+    assert run.wait_for_exit(timeout=180 * SLOWDOWN) == 0, log.read_text()[-4000:]
+    assert installation.starts_of("quake3.exe")[0]["argv"] == ["+a", "b", "c"]
+    assert leaks_of_our_own(log) == []
+
+
+def test_refused_settings_file_under_memcheck(desktop, installation, run_frontend, tmp_path):
+    log = tmp_path / "memcheck.log"
+    program = place_with_settings(installation, "[Game]\nProgram = ..\\quake3.exe\n")
+    run = run_frontend(program, runner=memcheck(log))
+    dialogs = wait_until(lambda: matching(run.windows(), "Error$"), 180 * SLOWDOWN, what="the refusal")
+    desktop.key("Return", dialogs[0])
+
+    assert run.wait_for_exit(timeout=180 * SLOWDOWN) == 255, log.read_text()[-4000:]
+    assert installation.starts_of("quake3.exe") == []
     assert leaks_of_our_own(log) == []

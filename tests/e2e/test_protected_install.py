@@ -7,11 +7,13 @@ Root writes anywhere, so these scenarios run the front end as the player's
 own account, with its own Wine prefix."""
 
 import os
+import shutil
 import stat
+from pathlib import Path
 
 import pytest
 
-from scenario import MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
+from scenario import FRONTEND_SHORT_WAIT, MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
 from wine import virtual_store_copy
 
 pytestmark = pytest.mark.usefixtures("player_wine")
@@ -25,9 +27,10 @@ def start_as_player(run_frontend, shared_installation, player_wine):
     return start
 
 
-def put_marker_copy(wine, installation, make):
-    """Makes the account's copy of the marker, as that account would own it."""
-    copy = virtual_store_copy(wine, installation.marker)
+def put_copy(wine, path, make):
+    """Makes the account's copy of a file of the installation, as that
+    account would own it."""
+    copy = virtual_store_copy(wine, path)
     copy.parent.mkdir(parents=True, exist_ok=True)
     make(copy)
     user = wine.user
@@ -37,7 +40,7 @@ def put_marker_copy(wine, installation, make):
 
 
 def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, player_wine, start_as_player):
-    put_marker_copy(player_wine, shared_installation, lambda copy: copy.write_bytes(MARKER_TEXT))
+    put_copy(player_wine, shared_installation.marker, lambda copy: copy.write_bytes(MARKER_TEXT))
     run = start_as_player()
 
     assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
@@ -47,7 +50,17 @@ def test_a_copy_in_virtual_store_ends_the_start_silently(shared_installation, pl
 
 
 def test_a_directory_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
-    put_marker_copy(player_wine, shared_installation, lambda copy: copy.mkdir())
+    put_copy(player_wine, shared_installation.marker, lambda copy: copy.mkdir())
+    run = start_as_player()
+    window = run.wait_for_splash(timeout=START_TIMEOUT)
+    assert run.windows() == {window: "Yorvex"}
+
+
+def test_a_settings_file_in_virtual_store_does_not_count(shared_installation, player_wine, start_as_player):
+    """Only the installation's own settings file counts: a standard user may
+    not change what the installation runs."""
+    settings = shared_installation.bin / (Path(FRONTEND_SHORT_WAIT).stem + ".ini")
+    put_copy(player_wine, settings, lambda copy: copy.write_text("[Splash]\nTitle = Per-user\n"))
     run = start_as_player()
     window = run.wait_for_splash(timeout=START_TIMEOUT)
     assert run.windows() == {window: "Yorvex"}
@@ -116,3 +129,27 @@ def test_a_fifo_at_the_copys_name_neither_counts_nor_is_written(desktop, shared_
         os.close(reader)
     assert stat.S_ISFIFO(copy.lstat().st_mode)
     assert not shared_installation.marker.exists()
+
+
+def test_a_settings_files_marker_goes_to_its_own_copy(desktop, shared_installation, player_wine, start_as_player):
+    """The copy follows the names a settings file gives: its mod directory
+    and marker, below VirtualStore, and counts at the next start."""
+    mod = shared_installation.dir / "mymod"
+    mod.mkdir(mode=0o755)
+    shutil.copy(shared_installation.picture, mod / "yorvex1.bmp")
+    (mod / "yorvex1.bmp").chmod(0o644)
+    # The player's run starts a copy of the program in the installation's bin.
+    settings = shared_installation.bin / (Path(FRONTEND_SHORT_WAIT).stem + ".ini")
+    settings.write_text("[Game]\nModDirectory = mymod\n[Splash]\nMarker = gesehen.cfg\n")
+    settings.chmod(0o644)
+
+    first = start_as_player()
+    tick_and_exit(desktop, first)
+    assert first.wait_for_exit() == 0
+    assert not (mod / "gesehen.cfg").exists()
+    assert virtual_store_copy(player_wine, mod / "gesehen.cfg").read_bytes() == MARKER_TEXT
+    assert not virtual_store_copy(player_wine, shared_installation.marker).exists()
+
+    second = start_as_player()
+    assert second.wait_for_exit(timeout=START_TIMEOUT) == 0
+    assert [game["argv"][-4] for game in shared_installation.starts_of("quake3.exe")] == ["mymod"] * 2

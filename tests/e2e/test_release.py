@@ -198,7 +198,7 @@ def test_every_name_in_the_archives_fits_into_a_game_directory(releases):
         windows_names = set(archive.namelist())
     with tarfile.open(linux) as archive:
         linux_names = set(archive.getnames())
-    shipped = {"frontend-README.txt", "frontend-LICENSE.txt", NOTICES}
+    shipped = {"frontend-README.txt", "frontend-LICENSE.txt", "frontend-settings-example.ini", NOTICES}
     assert windows_names == shipped | {"frontend.exe"}
     assert linux_names == shipped | {"frontend"}
 

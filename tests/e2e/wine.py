@@ -75,11 +75,12 @@ def virtual_store_copy(wine, path):
 
 
 def inspect_window(desktop, wine=None, title="Yorvex"):
-    """The splash window (or another window of that title) as the Windows API
-    reports it (tests/windows/inspect_window.cpp), in the test file's Wine
-    prefix or in `wine`'s."""
+    """The splash window (or the top-level window of another title) as the
+    Windows API reports it (tests/windows/inspect_window.cpp), in the test
+    file's Wine prefix or in `wine`'s."""
     env = dict(desktop.env, **wine.env) if wine else desktop.env
-    command = ["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], title]
+    ascii_title = json.dumps(title)[1:-1]
+    command = ["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], ascii_title]
     result = subprocess.run(wine.as_user(command) if wine else command, env=env,
                             capture_output=True, text=True, timeout=120 * SLOWDOWN)
     assert result.returncode == 0, result.stderr
@@ -106,7 +107,7 @@ def processes_of(installation):
     return found
 
 
-def wait_for_the_interpreter(installation, desktop):
+def wait_for_the_interpreter(installation, desktop, title="Yorvex"):
     """The window takes no input until the command interpreter has ended and
     the toolkit has given the input back. Under Wine that is cmd, start and
     Wine's browser launcher, which waits for the opener; on Linux the shell,
@@ -123,6 +124,7 @@ def wait_for_the_interpreter(installation, desktop):
     wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
     # The toolkit gives the window its input back a moment later.
     if ON_WINE:
-        wait_until(lambda: inspect_window(desktop)["enabled"], 30 * SLOWDOWN, what="the window to take input")
+        wait_until(lambda: inspect_window(desktop, title=title)["enabled"], 30 * SLOWDOWN,
+                   what="the window to take input")
     else:
         time.sleep(0.2 * SLOWDOWN)  # GTK shows no sign of it outside the program

@@ -67,6 +67,14 @@ class Desktop:
             windows[int(line)] = name
         return windows
 
+    def title(self, window_id):
+        """The window's title as its program set it (_NET_WM_NAME, UTF-8)."""
+        window = self.x.create_resource_object("window", window_id)
+        name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))
+        if not name:
+            return None
+        return name.value.decode() if isinstance(name.value, bytes) else name.value
+
     # -- geometry and pixels ---------------------------------------------
 
     def client_rect(self, window_id):

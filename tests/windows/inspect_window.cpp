@@ -7,12 +7,16 @@
 //
 //   inspect_window.exe <window title>
 //
-// Exit status 1 when no window has that title.
+// The title comes in plain ASCII, every other character as a \uXXXX escape
+// (UTF-16, as JSON writes it): what Wine makes of other characters on a
+// command line depends on the locale. Exit status 1 when no window has that
+// title.
 #include "json_text.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace
@@ -32,13 +36,31 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
+std::wstring Unescaped(const std::wstring& text)
+{
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text.compare(i, 2, L"\\u") == 0 && i + 6 <= text.size())
+        {
+            out += static_cast<wchar_t>(std::wcstoul(text.substr(i + 2, 4).c_str(), nullptr, 16));
+            i += 5;
+        }
+        else
+        {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2)
         return 2;
-    const HWND frame = FindWindowW(nullptr, argv[1]);
+    const HWND frame = FindWindowW(nullptr, Unescaped(argv[1]).c_str());
     if (frame == nullptr)
         return 1;
 

@@ -1,0 +1,78 @@
+"""What a settings file costs the Linux program: start to the game's launch
+(the file is read and checked before it) and time to picture after the
+wait, without a file and with one that sets every key, interleaved run by
+run. Writes bench/results/settings.md. Run by hand after bench/run has built
+the programs: python3 bench/settings_cost.py build/bench [RUNS]"""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import date
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from measure import BUILD, REPO, RUNS, WORK, environment, installation, ms, row, stamp  # noqa: E402
+from screen import Screen  # noqa: E402
+from bmp import bmp24  # noqa: E402
+
+RESULTS = REPO / "bench" / "results" / "settings.md"
+# Every key, each at the value the program has without the file, so that
+# both starts do the same work after reading it.
+EVERY_KEY = """[Game]
+Program = quake3.exe
+Arguments = +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game vostrelan +set r_fullscreen 1
+ModDirectory = vostrelan
+WaitMilliseconds = 10000
+[Splash]
+Picture = yorvex1.bmp
+Marker = yorvex.cfg
+Title = Yorvex
+ExitButton = &Exit
+WebPageButton = &Check it out
+CheckBox = Don't display this screen again
+WebPage = http://www.example.com/yorvex
+"""
+
+
+def start(screen, with_settings):
+    place = installation(640, 352)
+    program = place / "frontend"
+    shutil.copy(BUILD / "frontend", program)
+    if with_settings:
+        (place / "frontend.ini").write_text(EVERY_KEY)
+    started = time.time()
+    process = subprocess.Popen([program], cwd=place, env=environment(screen, place),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = screen.wait_for_picture(process, "Yorvex", 640, 352, timeout=40)
+    game = stamp(place / "game.stamp")
+    process.kill()
+    process.wait()
+    return {"launch": game - started, "picture": shown - (game + 10.0)}
+
+
+def main():
+    (WORK / "picture-640x352.bmp").write_bytes(bmp24(640, 352))
+    screen = Screen()
+    runs = {False: [], True: []}
+    try:
+        for _ in range(RUNS):
+            for with_settings in (False, True):
+                runs[with_settings].append(start(screen, with_settings))
+    finally:
+        screen.desktop.close()
+    lines = [f"# A settings file's cost (Linux, {date.today()}, {RUNS} runs each, interleaved)", "",
+             "`bench/settings_cost.py`: the shipped program copied into an installation with a 640x352",
+             "picture, without a settings file and with one that sets every key to the value the",
+             "program has anyway. Milliseconds: median, min, max.", "",
+             "| figure | median | min | max |", "|---|---|---|---|"]
+    for with_settings, label in ((False, "no file"), (True, "every key set")):
+        lines.append(row(f"start to the game's launch, {label}", [r["launch"] for r in runs[with_settings]]))
+        lines.append(row(f"time to picture after the wait, {label}", [r["picture"] for r in runs[with_settings]]))
+    RESULTS.write_text("\n".join(lines) + "\n")
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,245 @@
+#include "app/setting_rules.h"
+
+namespace setting_rules
+{
+
+namespace
+{
+
+bool IsAsciiLetterOrDigit(wxUniChar character)
+{
+    const wxUniChar::value_type value = character.GetValue();
+    return (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z') || (value >= '0' && value <= '9');
+}
+
+bool IsAsciiDigit(wxUniChar character)
+{
+    return character.GetValue() >= '0' && character.GetValue() <= '9';
+}
+
+// Control characters, and the invisible ones that change how the rest of a
+// line is shown (line and paragraph separators, direction overrides,
+// zero-width marks, the byte order mark).
+bool IsUnprintable(wxUniChar character)
+{
+    const wxUniChar::value_type value = character.GetValue();
+    return value < 0x20 || (value >= 0x7F && value <= 0x9F) || (value >= 0x200B && value <= 0x200F) ||
+           (value >= 0x2028 && value <= 0x202E) || (value >= 0x2060 && value <= 0x206F) || value == 0xFEFF;
+}
+
+wxString Described(wxUniChar character)
+{
+    if (IsUnprintable(character))
+        return wxString::Format("a control character (U+%04X)", static_cast<unsigned>(character.GetValue()));
+    return "'" + wxString(character) + "'";
+}
+
+// Empty, too long or unprintable: what every kind of value is checked for
+// first.
+wxString CheckPrintable(const wxString& value, std::size_t maxLength)
+{
+    if (value.empty())
+        return "is empty";
+    if (value.length() > maxLength)
+        return wxString::Format("is longer than %zu characters", maxLength);
+    for (const wxUniChar character : value)
+    {
+        if (IsUnprintable(character))
+            return "contains " + Described(character);
+    }
+    return wxString();
+}
+
+bool IsDeviceName(const wxString& name)
+{
+    // Windows reserves these whatever follows the first dot, and ignores
+    // blanks before it.
+    wxString base = name.BeforeFirst('.');
+    base.Trim(true);
+    base.MakeUpper();
+    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : devices)
+    {
+        if (base == device)
+            return true;
+    }
+    if (base.length() == 4 && (base.StartsWith("COM") || base.StartsWith("LPT")))
+    {
+        // COM1 to COM9, and the superscript digits Windows counts as well.
+        const wxUniChar::value_type digit = base[3].GetValue();
+        return (digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
+    }
+    return false;
+}
+
+} // namespace
+
+wxString CheckPlainName(const wxString& value)
+{
+    const wxString printable = CheckPrintable(value, NAME_MAX_LENGTH);
+    if (!printable.empty())
+        return printable;
+    for (const wxUniChar character : value)
+    {
+        if (wxString("<>:\"/\\|?*").Find(character) != wxNOT_FOUND)
+            return "contains " + Described(character) + ", which Windows does not allow in a name";
+    }
+    if (value.Contains(".."))
+        return "contains \"..\"";
+    if (value.Last() == '.' || value.Last() == ' ')
+        return "ends with a dot or a blank, which Windows drops";
+    if (IsDeviceName(value))
+        return "is a device name on Windows";
+    return wxString();
+}
+
+wxString CheckModDirectory(const wxString& value)
+{
+    const wxString name = CheckPlainName(value);
+    if (!name.empty())
+        return name;
+    if (value.Contains(" ") || value.Contains("'"))
+        return "contains a blank or a quote, which would split the game's fs_game argument";
+    return wxString();
+}
+
+wxString CheckGameProgram(const wxString& value)
+{
+    const wxString printable = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH);
+    if (!printable.empty())
+        return printable;
+    if (value[0] == '\\' || value[0] == '/' || (value.length() > 1 && value[1] == ':'))
+        return "is not relative to the installation";
+    if (value.Contains(" ") || value.Contains("'"))
+        return "contains a blank or a quote, which would split the command line";
+    wxString rest = value;
+    rest.Replace("/", "\\");
+    while (!rest.empty())
+    {
+        wxString after;
+        const wxString part = rest.BeforeFirst('\\', &after);
+        rest = after;
+        const wxString problem = CheckPlainName(part);
+        if (!problem.empty())
+            return "has a part \"" + part + "\" that " + problem;
+    }
+    if (value.Last() == '\\' || value.Last() == '/')
+        return "ends with a separator, not with a program";
+    return wxString();
+}
+
+wxString CheckGameArguments(const wxString& value)
+{
+    // The command line's own limit is the launcher's buffer, checked with the
+    // program; this only keeps the length sane before that.
+    return CheckPrintable(value, 4095);
+}
+
+wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity)
+{
+    const std::size_t bytes = commandLine.utf8_str().length();
+    if (bytes < capacity)
+        return wxString();
+    return wxString::Format("make a game command line of %zu bytes; at most %zu fit", bytes, capacity - 1);
+}
+
+wxString CheckWait(const wxString& value, unsigned long& milliseconds)
+{
+    if (value.empty())
+        return "is empty";
+    // Five digits at most: the sum below stays far from any overflow.
+    if (value.length() > 5)
+        return wxString::Format("is not a whole number of milliseconds from 0 to %lu", WAIT_MAX_MILLISECONDS);
+    unsigned long number = 0;
+    for (const wxUniChar character : value)
+    {
+        if (!IsAsciiDigit(character))
+            return wxString::Format("is not a whole number of milliseconds from 0 to %lu", WAIT_MAX_MILLISECONDS);
+        number = number * 10 + (character.GetValue() - '0');
+    }
+    if (number > WAIT_MAX_MILLISECONDS)
+        return wxString::Format("is more than %lu milliseconds", WAIT_MAX_MILLISECONDS);
+    milliseconds = number;
+    return wxString();
+}
+
+wxString CheckText(const wxString& value, std::size_t maxLength)
+{
+    const wxString printable = CheckPrintable(value, maxLength);
+    if (!printable.empty())
+        return printable;
+    if (value.Strip(wxString::both).empty())
+        return "is blank";
+    return wxString();
+}
+
+wxString CheckLabel(const wxString& value, std::size_t maxLength)
+{
+    const wxString text = CheckText(value, maxLength);
+    if (!text.empty())
+        return text;
+    int accessKeys = 0;
+    for (std::size_t i = 0; i < value.length(); ++i)
+    {
+        if (value[i] != '&')
+            continue;
+        if (i + 1 == value.length())
+            return "ends with a single '&' (write \"&&\" for an ampersand)";
+        if (value[i + 1] == '&')
+        {
+            ++i;
+            continue;
+        }
+        if (value[i + 1] == ' ')
+            return "has '&' before a blank (write \"&&\" for an ampersand)";
+        ++accessKeys;
+    }
+    if (accessKeys > 1)
+        return "marks more than one access key with '&' (write \"&&\" for an ampersand)";
+    return wxString();
+}
+
+wxString CheckWebPage(const wxString& value)
+{
+    const wxString printable = CheckPrintable(value, WEB_PAGE_MAX_LENGTH);
+    if (!printable.empty())
+        return printable;
+    wxString rest;
+    if (!value.StartsWith("http://", &rest) && !value.StartsWith("https://", &rest))
+        return "does not begin with http:// or https://";
+    wxString path;
+    const wxString host = rest.BeforeFirst('/', &path);
+    if (!IsPlainWebHost(host))
+        return "has no plain host name (letters, digits, dots and hyphens, and an optional :port)";
+    for (const wxUniChar character : path)
+    {
+        if (!IsAsciiLetterOrDigit(character) && wxString("-._~/").Find(character) == wxNOT_FOUND)
+            return "has " + Described(character) + " in its path; only letters, digits and - . _ ~ / may be there";
+    }
+    return wxString();
+}
+
+bool IsPlainWebHost(const wxString& host)
+{
+    wxString port;
+    const wxString name = host.BeforeFirst(':', &port);
+    if (name.empty() || !IsAsciiLetterOrDigit(name[0]) || !IsAsciiLetterOrDigit(name.Last()))
+        return false;
+    for (const wxUniChar character : name)
+    {
+        if (!IsAsciiLetterOrDigit(character) && character != '.' && character != '-')
+            return false;
+    }
+    if (host.Find(':') == wxNOT_FOUND)
+        return true;
+    if (port.empty())
+        return false;
+    for (const wxUniChar character : port)
+    {
+        if (!IsAsciiDigit(character))
+            return false;
+    }
+    return true;
+}
+
+} // namespace setting_rules

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+
+#include <wx/string.h>
+
+// What a settings file may set, value by value. Each check returns an empty
+// string for a value the front end can use safely, or else what is wrong
+// with it, in words for the mod maker who wrote it. Values arrive as the
+// file holds them, blanks at either end already dropped.
+namespace setting_rules
+{
+
+// Longest values, in characters: what the window can show, what a path in
+// an installation needs, and far below anything that could strain a buffer.
+inline constexpr std::size_t NAME_MAX_LENGTH = 100;
+inline constexpr std::size_t GAME_PROGRAM_MAX_LENGTH = 200;
+inline constexpr std::size_t TITLE_MAX_LENGTH = 80;
+inline constexpr std::size_t BUTTON_LABEL_MAX_LENGTH = 24;
+inline constexpr std::size_t CHECKBOX_LABEL_MAX_LENGTH = 64;
+inline constexpr std::size_t WEB_PAGE_MAX_LENGTH = 200;
+inline constexpr unsigned long WAIT_MAX_MILLISECONDS = 60000;
+
+// One file or directory name that Windows accepts as it is: no separator,
+// no "..", none of the characters Windows refuses, no trailing dot or
+// blank, no device name (CON, NUL, COM1, LPT1, ... with any extension).
+wxString CheckPlainName(const wxString& value);
+
+// The mod directory also goes into the game's command line as one argument
+// (fs_game), so it may not hold blanks or quotes either.
+wxString CheckModDirectory(const wxString& value);
+
+// A program inside the installation: plain names joined by '\' (or '/'),
+// nothing absolute, no drive, no "..", no blanks (the command line would
+// split it).
+wxString CheckGameProgram(const wxString& value);
+
+// Passed to the game as they are, without a command interpreter: printable
+// characters. The whole command line's length is checked with the program.
+wxString CheckGameArguments(const wxString& value);
+
+// The command line's bytes (UTF-8) must leave room for the terminator in
+// the launcher's buffer of `capacity` bytes. Says what the program and its
+// arguments "make".
+wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity);
+
+// Whole milliseconds from 0 to WAIT_MAX_MILLISECONDS, digits only; the
+// value read goes to `milliseconds`.
+wxString CheckWait(const wxString& value, unsigned long& milliseconds);
+
+// The window's title: printable, at most `maxLength` characters. '&' is
+// shown as it is.
+wxString CheckText(const wxString& value, std::size_t maxLength);
+
+// A control's label: as CheckText, and with '&' as the toolkit reads it: one
+// '&' marks the next character as the access key (at most one such mark,
+// and not before a blank or at the end); "&&" is an ampersand.
+wxString CheckLabel(const wxString& value, std::size_t maxLength);
+
+// http:// or https://, a plain host (IsPlainWebHost), and a path of letters,
+// digits and - . _ ~ / only: the address goes through the platform's command
+// interpreter, so nothing it could read as syntax may pass.
+wxString CheckWebPage(const wxString& value);
+
+// Letters, digits, dots and hyphens, beginning and ending with a letter or
+// digit, optionally followed by :port. The same rule as the build option
+// FRONTEND_WEB_HOST in CMakeLists.txt; a unit test holds the two to each
+// other.
+bool IsPlainWebHost(const wxString& host);
+
+} // namespace setting_rules

@@ -1,0 +1,238 @@
+"""A mod maker's settings file beside the program: obeyed in every setting,
+refused whole (nothing started, nothing written, one message, a failure
+status) when any value is unknown, empty, too long or unsafe, and of no
+effect under any other name."""
+
+import os
+import shutil
+import stat
+import time
+from pathlib import Path
+
+import pytest
+
+from bmp import bmp24
+from desktop import wait_until
+from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
+                      GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S,
+                      SHIPPED_START_TIMEOUT, START_TIMEOUT, press)
+from wine import inspect_window, wait_for_the_interpreter
+from windows import windows_path
+
+REPO = Path(__file__).resolve().parents[2]
+EXAMPLE = REPO / "docs" / "frontend-settings-example.ini"
+
+
+def place_program(executable, directory, name):
+    """The program copied into `directory` as `name` (plus .exe on Windows);
+    returns it and where its settings file goes."""
+    program = Path(directory) / (name + (".exe" if ON_WINE else ""))
+    shutil.copy(executable, program)
+    return program, Path(directory) / (name + ".ini")
+
+
+def put_game(installation, relative):
+    """A stand-in game at `relative` (a Windows path) inside the installation."""
+    game = installation.dir.joinpath(*relative.split("\\"))
+    game.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copy(os.environ["FRONTEND_STANDIN_GAME_EXE"] if ON_WINE else Path(__file__).parent / "standin.py", game)
+    return game
+
+
+def game_starts(installation, linux_name):
+    """The stand-in game's starts: the Windows stand-in records under
+    quake3.exe whatever its name, the Linux one under its own name."""
+    return installation.starts_of("quake3.exe" if ON_WINE else linux_name)
+
+
+MOD = "Ørkenmod"
+TITLE = "Ørken – Die Rückkehr"
+LABELS = ["&Beenden", "Mehr && &Neues", "Nicht mehr &zeigen"]
+PAGE = "https://mods.example.org/orken/news"
+GAME = "tools\\mygame.exe"
+# $HOME and %PATH% reach the game as written: nothing expands them.
+ARGUMENTS = f"+set fs_game {MOD} +set r_fullscreen 0 +set note $HOME%PATH%"
+EVERY_SETTING = f"""; a mod of its own
+[Game]
+Program = {GAME}
+Arguments = {ARGUMENTS}
+ModDirectory = {MOD}
+WaitMilliseconds = 3000
+
+[Splash]
+Picture = Wüste.bmp
+Marker = gesehen.cfg
+Title = {TITLE}
+ExitButton = {LABELS[0]}
+WebPageButton = {LABELS[1]}
+CheckBox = {LABELS[2]}
+WebPage = {PAGE}
+"""
+PICTURE_SIZE = (320, 200)
+
+
+def test_a_settings_file_changes_every_setting(desktop, installation, run_frontend, tmp_path):
+    """The shipped program, renamed and started from elsewhere, in an
+    installation with only the configured mod directory: the configured
+    mod directory decides where it works, and every value is obeyed."""
+    installation.remove_game()
+    shutil.rmtree(installation.mod_dir)
+    mod = installation.dir / MOD
+    mod.mkdir()
+    (mod / "Wüste.bmp").write_bytes(bmp24(*PICTURE_SIZE))
+    program, settings = place_program(FRONTEND, installation.dir, "mymod")
+    settings.write_text(EVERY_SETTING, encoding="utf-8")
+    put_game(installation, GAME)
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+
+    run = run_frontend(program, cwd=elsewhere)
+    window = run.wait_for_splash(timeout=SHIPPED_START_TIMEOUT, title=".")
+
+    (game,) = game_starts(installation, "mygame.exe")
+    if ON_WINE:
+        assert game["command_line"] == f"{GAME} {ARGUMENTS}", "passed on byte for byte"
+    else:
+        assert game["argv"] == ARGUMENTS.split(" ")
+    assert os.path.realpath(game["cwd"]) == os.path.realpath(installation.dir)
+    assert game["time"] < run.shown and run.shown - game["launched"] >= 3.0, "the wait follows the launch"
+
+    assert desktop.title(window) == TITLE
+    _, _, width, height = desktop.client_rect(window)
+    assert (width, height) == (PICTURE_SIZE[0], PICTURE_SIZE[1] + CONTROL_BAND_HEIGHT)
+    if ON_WINE:
+        frame = inspect_window(desktop, title=TITLE)
+        assert [child["text"] for child in frame["children"][1:]] == LABELS
+    # (GTK's controls are no X windows: their labels cannot be read back.)
+
+    press(desktop, window, CHECKBOX, PICTURE_SIZE[1])
+    press(desktop, window, CHECK_IT_OUT, PICTURE_SIZE[1])
+    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_interpreter(installation, desktop, TITLE)
+    press(desktop, window, EXIT, PICTURE_SIZE[1])
+    assert run.wait_for_exit() == 0
+    assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[PAGE]]
+    assert (mod / "gesehen.cfg").read_bytes() == MARKER_TEXT
+    assert sorted(path.name for path in mod.iterdir()) == ["Wüste.bmp", "gesehen.cfg"]
+
+    # The configured marker silences the next start after the configured
+    # wait, not the compiled-in ten seconds.
+    again = run_frontend(program, cwd=elsewhere)
+    assert again.wait_for_exit(timeout=SHIPPED_START_TIMEOUT) == 0
+    second = game_starts(installation, "mygame.exe")[1]
+    assert 3.0 <= again.ended - second["launched"] < 10.0
+
+
+def test_the_example_file_changes_nothing_renamed_or_not(desktop, installation, run_frontend):
+    """Every key of the shipped example is a comment: beside the program it
+    is ignored, renamed to the program's settings file it keeps every
+    compiled-in value."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    shutil.copy(EXAMPLE, installation.dir)
+    shutil.copy(EXAMPLE, settings)
+    run = run_frontend(program)
+    window = run.wait_for_splash()
+
+    (game,) = installation.starts_of("quake3.exe")
+    assert game["argv"] == GAME_COMMAND_LINE.split(" ")[1:]
+    assert desktop.title(window) == "Yorvex"
+    press(desktop, window, CHECKBOX)
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert installation.marker.read_bytes() == MARKER_TEXT
+
+
+def write(text):
+    return lambda path: path.write_bytes(text.encode() if isinstance(text, str) else text)
+
+
+def make_directory(path):
+    path.mkdir()
+
+
+def make_link(path):
+    target = path.with_name("elsewhere.ini")
+    target.write_text("[Splash]\nTitle=Linked\n")
+    path.symlink_to(target)
+
+
+def make_fifo(path):
+    os.mkfifo(path)
+
+
+# (case, how the settings file is made, what the message says after the
+# file's name). Each is refused before anything starts.
+REFUSALS = [
+    ("unknown-key", write("[Game]\nProgramm=x.exe\n"), "[Game] Programm is no setting of that section"),
+    ("unknown-section", write("[Audio]\nVolume=3\n"), "[Audio] is no section"),
+    ("key-before-sections", write("Title=x\n[Splash]\n"), '"Title" stands before any section'),
+    ("empty-value", write("[Splash]\nTitle=\n"), "[Splash] Title is empty"),
+    ("key-twice", write("[Game]\nWaitMilliseconds=1\nWaitMilliseconds=2\n"),
+     "line 3: key 'WaitMilliseconds' was first found at line 2"),
+    ("no-equals", write("[Game]\nProgram\n"), "line 2: '=' expected"),
+    ("not-utf-8", write(b"[Splash]\nTitle=\xd8rken\n"), "is not UTF-8 text"),
+    ("game-outside", write("[Game]\nProgram=..\\quake3.exe\n"), "[Game] Program has a part \"..\""),
+    ("game-absolute", write("[Game]\nProgram=C:\\Windows\\notepad.exe\n"), "[Game] Program is not relative"),
+    ("game-root", write("[Game]\nProgram=/bin/sh\n"), "[Game] Program is not relative"),
+    ("command-line-too-long", write("[Game]\nArguments=" + "x" * 4085 + "\n"),
+     "[Game] Program and Arguments make a game command line of 4096 bytes; at most 4095 fit"),
+    ("wait-too-long", write("[Game]\nWaitMilliseconds=60001\n"), "[Game] WaitMilliseconds is more than 60000"),
+    ("wait-not-a-number", write("[Game]\nWaitMilliseconds=3s\n"), "[Game] WaitMilliseconds is not a whole number"),
+    ("mod-directory-path", write("[Game]\nModDirectory=../elsewhere\n"), "[Game] ModDirectory contains '/'"),
+    ("mod-directory-device", write("[Game]\nModDirectory=CON\n"), "[Game] ModDirectory is a device name"),
+    ("picture-path", write("[Splash]\nPicture=..\\..\\secret.bmp\n"), "[Splash] Picture contains '\\'"),
+    ("marker-device", write("[Splash]\nMarker=NUL.cfg\n"), "[Splash] Marker is a device name"),
+    ("marker-trailing-dot", write("[Splash]\nMarker=seen.\n"), "[Splash] Marker ends with a dot"),
+    ("title-control-character", write("[Splash]\nTitle=a\tb\n"), "[Splash] Title contains a control character"),
+    ("title-too-long", write("[Splash]\nTitle=" + "x" * 81 + "\n"), "[Splash] Title is longer than 80"),
+    ("label-two-mnemonics", write("[Splash]\nExitButton=&Ex&it\n"), "[Splash] ExitButton marks more than one"),
+    ("label-lone-ampersand", write("[Splash]\nCheckBox=Tom & Jerry\n"), "[Splash] CheckBox has '&' before a blank"),
+    ("page-scheme", write("[Splash]\nWebPage=file:///etc/passwd\n"), "[Splash] WebPage does not begin with"),
+    ("page-host", write("[Splash]\nWebPage=http://exa mple.org/\n"), "[Splash] WebPage has no plain host"),
+    ("page-shell", write("[Splash]\nWebPage=http://example.org/$(touch pwned)\n"), "[Splash] WebPage has '$'"),
+    ("page-quote", write("[Splash]\nWebPage=http://example.org/a';touch pwned;'\n"), "[Splash] WebPage has '''"),
+    ("page-cmd", write("[Splash]\nWebPage=http://example.org/a&calc\n"), "[Splash] WebPage has '&'"),
+    ("page-variable", write("[Splash]\nWebPage=http://example.org/%PATH%\n"), "[Splash] WebPage has '%'"),
+    ("too-large", write("; " + "x" * 65536 + "\n"), "is larger than 65536 bytes"),
+    ("directory", make_directory, "is not a regular file"),
+    ("link", make_link, "is a link, not a regular file"),
+    ("fifo", make_fifo, "is not a regular file"),
+]
+# The same checks run on both platforms; under Wine a few of each kind.
+WINE_REFUSALS = {"unknown-key", "key-twice", "game-outside", "game-absolute", "page-cmd", "marker-device",
+                 "too-large", "directory"}
+CASES = [case for case in REFUSALS if not ON_WINE or case[0] in WINE_REFUSALS]
+
+
+def refusal_text(run, desktop, dialog):
+    """The refusal as the player sees it: under Wine the message box's text,
+    on Linux the copy on standard error (GTK's dialog has no X windows of
+    its own to read)."""
+    if ON_WINE:
+        box = inspect_window(desktop, title=run.windows()[dialog])
+        return " ".join(child["text"] for child in box["children"])
+    return run.output
+
+
+@pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
+def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend, case, make, message):
+    program, settings = place_program(FRONTEND, installation.dir, "frontend")
+    make(settings)
+    run = run_frontend(program)
+
+    (dialog,) = wait_until(lambda: [window for window, name in run.windows().items() if name.endswith("Error")],
+                           LOG_DIALOG_TIMEOUT + START_TIMEOUT, what="the refusal's message")
+    text = refusal_text(run, desktop, dialog)
+    assert f"{windows_path(settings) if ON_WINE else settings}: {message}" in text, text
+    assert len(run.windows()) == 1, "one message, no splash"
+    desktop.key("Return", dialog)
+    assert run.wait_for_exit() != 0
+
+    time.sleep(SETTLE_S)
+    assert installation.starts_of("quake3.exe") == [], "no game started"
+    assert installation.starts_of("xdg-open") == []
+    assert not installation.marker.exists()
+    assert not (installation.dir / "pwned").exists()
+    assert sorted(path.name for path in installation.dir.iterdir()) == sorted(
+        ["vostrelan", program.name, settings.name] + (["quake3.exe"] if ON_WINE else []) +
+        (["elsewhere.ini"] if case == "link" else []))
