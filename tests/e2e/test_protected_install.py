@@ -113,7 +113,7 @@ def test_a_fifo_at_the_copys_name_neither_counts_nor_is_written(desktop, shared_
     """What the account itself (or a program of its) may plant at its
     copy's name: the start does not wait there, and Exit writes nothing
     into it, says why, and closes the window."""
-    copy = put_marker_copy(player_wine, shared_installation, os.mkfifo)
+    copy = put_copy(player_wine, shared_installation.marker, os.mkfifo)
     reader = os.open(copy, os.O_RDONLY | os.O_NONBLOCK)
     try:
         run = start_as_player()
