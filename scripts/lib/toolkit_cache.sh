@@ -4,6 +4,8 @@
 # could have written is used: its wx-config would run, and its libraries
 # would be linked into (and signed with) the release.
 
+source "$(dirname -- "${BASH_SOURCE[0]}")/safe_directories.sh"
+
 SYSTEM_TOOLKIT_CACHE=/var/cache/frontend-toolkit
 
 # toolkit_cache_root NAME: prints the cache directory for the toolkit build
@@ -67,21 +69,10 @@ check_toolkit_entry() {
 # that nobody else can put another tree in the place of the next one down
 # between the check and the use.
 check_toolkit_cache_parents() {
-  local path="$1" parent=/ rest="${1#/}" owner mode me
-  me="$(id -u)"
-  while [ "$parent" != "$path" ]; do
-    read -r owner mode < <(stat -c '%u %a' -- "$parent")
-    if [ "$owner" != 0 ] && [ "$owner" != "$me" ]; then
-      untrusted_toolkit_cache "$path" "$parent, a directory above it, belongs to another account"
-      return 1
-    fi
-    if (( (8#$mode & 8#022) != 0 && (8#$mode & 8#1000) == 0 )); then
-      untrusted_toolkit_cache "$path" "$parent, a directory above it, may be written by others and is not sticky"
-      return 1
-    fi
-    parent="${parent%/}/${rest%%/*}"
-    rest="${rest#*/}"
-  done
+  if ! unsafe_directory_on_the_way "$1" above; then
+    untrusted_toolkit_cache "$1" "$unsafe_directory, a directory above it, $unsafe_because"
+    return 1
+  fi
 }
 
 # check_toolkit_cache ROOT PATH [FIND OPTIONS]: PATH and everything below it

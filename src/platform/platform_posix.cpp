@@ -63,13 +63,25 @@ bool CanOpenMarker(const wxString& path)
 {
     // Reading through a link is harmless, so a link to a regular file counts
     // as the marker; a directory, a FIFO or a device does not, as a
-    // directory does not where the game comes from.
-    const int descriptor = open(path.fn_str(), O_RDONLY | MARKER_OPEN_FLAGS);
-    if (descriptor < 0)
+    // directory does not where the game comes from. Opening a device can
+    // itself do something (a serial line's modem signals), so the name is
+    // first only looked up, and the file opened for reading only once it is
+    // known to be regular: through the descriptor, so the same file.
+    const int located = open(path.fn_str(), O_PATH | O_CLOEXEC);
+    if (located < 0)
         return false;
     struct stat status;
-    const bool isRegularFile = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    close(descriptor);
+    bool isRegularFile = fstat(located, &status) == 0 && S_ISREG(status.st_mode);
+    if (isRegularFile)
+    {
+        char reopen[32];
+        std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", located);
+        const int descriptor = open(reopen, O_RDONLY | MARKER_OPEN_FLAGS);
+        isRegularFile = descriptor >= 0;
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    close(located);
     return isRegularFile;
 }
 
@@ -95,6 +107,10 @@ MarkerFile CreateMarker(const wxString& path)
         wxLogSysError(_("can't create file '%s'"), path);
     else if (!S_ISREG(status.st_mode))
         LogNotAMarker(path, status.st_mode);
+    // Through another name the write would land in a file that may be the
+    // player's own (where the system lets others link to it).
+    else if (status.st_nlink != 1)
+        wxLogError(_("can't create file '%s': it has other names (hard links)"), path);
     // Truncated only now that it is known to be a regular file of its own.
     else if (ftruncate(descriptor, 0) != 0)
         wxLogSysError(_("can't truncate file '%s'"), path);

@@ -68,6 +68,11 @@ int OpenMarkerDescriptor(const wxString& path, DWORD& error)
         problem = wxT("it is a link (a reparse point), not a file");
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         problem = wxT("it is a directory");
+    // Written through another name, the write would land in a file that
+    // may be the player's own, wherever the game's directory lets others
+    // make links.
+    else if (information.nNumberOfLinks != 1)
+        problem = wxT("it has other names (hard links)");
     // A file just made is empty, and Wine cannot even truncate that on a
     // full disk: then the write's own failure is the one to report.
     else if ((information.nFileSizeHigh != 0 || information.nFileSizeLow != 0) && !SetEndOfFile(file))

@@ -370,6 +370,15 @@ def fifo_someone_reads(installation, elsewhere):
     return nothing_came_through
 
 
+def hard_link_to_a_file_of_the_players(installation, elsewhere):
+    # Where fs.protected_hardlinks is 0 anyone may link a file they cannot
+    # write; the test links one of its own, which is allowed either way.
+    victim = elsewhere / "the-players-own-file"
+    victim.write_bytes(b"the player's own words\n")
+    os.link(victim, installation.marker)
+    return lambda: victim.read_bytes() == b"the player's own words\n" and victim.stat().st_nlink == 2
+
+
 # Wine 8 shows a Unix link to a Windows program as the file it leads to,
 # follows it even when told not to, and makes no Windows links of its own.
 UNSEEN_UNDER_WINE = pytest.mark.skipif(ON_WINE, reason="Wine shows a Unix link as its target and cannot make a "
@@ -384,7 +393,8 @@ FIFO_REASON = "device or pipe" if ON_WINE else "FIFO"
     pytest.param(link_to_no_file_yet, "symbolic link", marks=UNSEEN_UNDER_WINE),
     (fifo, FIFO_REASON),
     (fifo_someone_reads, FIFO_REASON),
-], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader"])
+    (hard_link_to_a_file_of_the_players, "hard links"),
+], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader", "hard-link"])
 def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, installation, run_frontend, tmp_path,
                                                                  plant, reason):
     """A failed create: the reason in the toolkit's log, nothing written

@@ -120,6 +120,84 @@ def test_the_password_never_goes_into_a_planted_fifo(tmp_path):
     assert all(stat.S_ISFIFO((temporary / name).lstat().st_mode) for name in planted)
 
 
+def quick_refusal(env, command=()):
+    """A packaging that ends at its arguments, before anything is built."""
+    inherited = {key: value for key, value in os.environ.items() if not key.startswith("FRONTEND_SIGN_")}
+    return subprocess.run([*command, REPO / "scripts" / "package", "--sign-pkcs12"], capture_output=True, text=True,
+                          timeout=60 * SLOWDOWN, env=dict(inherited, **env))
+
+
+def owned_by_the_player(directory, player):
+    os.chown(directory, player.uid, player.gid)
+
+
+@pytest.mark.parametrize("spoil", [owned_by_the_player, lambda directory, player: directory.chmod(0o777)],
+                         ids=["owned-by-another-account", "others-may-write-without-the-sticky-bit"])
+def test_a_temporary_directory_another_account_could_change_is_refused(tmp_path, player, spoil):
+    """There another account could rename the directory mktemp made away and
+    put its own in the place, with a FIFO for the password. Refused before
+    anything is made, even where the password would have gone to memory."""
+    temporary, runtime = tmp_path / "tmp", tmp_path / "runtime"
+    temporary.mkdir()
+    runtime.mkdir(mode=0o700)
+    spoil(temporary, player)
+    result = quick_refusal({"FRONTEND_SIGN_PASSWORD": PASSWORD, "TMPDIR": str(temporary),
+                            "XDG_RUNTIME_DIR": str(runtime)})
+    assert result.returncode == 2 and f"TMPDIR={temporary} cannot be used" in result.stderr, result.stderr
+    assert "needs a value" not in result.stderr, "refused before anything else"
+    assert list(temporary.iterdir()) == [] and list(runtime.iterdir()) == []
+
+
+def test_the_password_goes_to_memory_where_there_is_such_a_place(tmp_path):
+    temporary, runtime = tmp_path / "tmp", tmp_path / "runtime"
+    temporary.mkdir(mode=0o700)
+    runtime.mkdir(mode=0o700)
+    # Started again with the password's file, the packaging shows where it is.
+    result = quick_refusal({"FRONTEND_SIGN_PASSWORD": PASSWORD, "TMPDIR": str(temporary),
+                            "XDG_RUNTIME_DIR": str(runtime)}, ["bash", "-x"])
+    assert result.returncode == 2 and "needs a value" in result.stderr, result.stderr
+    assert f"{runtime}/frontend-sign-password." in result.stderr
+    assert list(temporary.iterdir()) == [] and list(runtime.iterdir()) == []
+
+
+def test_a_trace_of_the_packaging_never_shows_the_password(tmp_path):
+    temporary = tmp_path / "tmp"
+    temporary.mkdir(mode=0o700)
+    result = quick_refusal({"FRONTEND_SIGN_PASSWORD": PASSWORD, "TMPDIR": str(temporary)}, ["bash", "-x"])
+    assert result.returncode == 2 and "needs a value" in result.stderr, result.stderr
+    assert "+ exec env -u FRONTEND_SIGN_PASSWORD" in result.stderr, "traced, before the write and after it"
+    assert PASSWORD not in result.stderr
+
+
+def decoy(tmp_path, player, name="frontend-sign-password.AbCdEfGh12", mode=0o700, owner=None):
+    directory = tmp_path / name
+    directory.mkdir()
+    directory.chmod(mode)
+    (directory / "password").write_text("the owner's own file\n")
+    if owner:
+        owned_by_the_player(directory, player)
+    return directory
+
+
+# What an inherited FRONTEND_SIGN_PASSWORD_TEMPORARY may name, and whether
+# the packaging, given no password, removes it: only a directory that it
+# could have made itself.
+@pytest.mark.parametrize("make, removed", [
+    (lambda tmp_path, player: decoy(tmp_path, player, name="my-keys"), False),
+    (lambda tmp_path, player: decoy(tmp_path, player, mode=0o755), False),
+    (lambda tmp_path, player: decoy(tmp_path, player, owner=player), False),
+    (lambda tmp_path, player: decoy(tmp_path, player), True),
+], ids=["another-name", "not-private", "another-accounts", "one-of-its-own"])
+def test_an_inherited_password_directory_is_removed_only_when_the_packagings_own(tmp_path, player, make, removed):
+    directory = make(tmp_path, player)
+    result = quick_refusal({"FRONTEND_SIGN_PASSWORD_TEMPORARY": str(directory)})
+    assert result.returncode == 2 and "needs a value" in result.stderr, result.stderr
+    assert directory.exists() != removed
+    if not removed:
+        assert (directory / "password").read_text() == "the owner's own file\n"
+        assert "Ignoring FRONTEND_SIGN_PASSWORD_TEMPORARY" in result.stderr
+
+
 @pytest.fixture(scope="module")
 def releases(player):
     """dist directories of two clones of the same commit: one packaged by

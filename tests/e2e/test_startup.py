@@ -6,9 +6,11 @@ the moment it started the game (the stand-in's process creation), not when
 the test started the front end, whose own start-up may take long on a cold
 machine (a Wine prefix, say)."""
 
+import ctypes
 import os
 import shutil
 import time
+from contextlib import contextmanager
 from pathlib import Path
 
 import pytest
@@ -73,6 +75,49 @@ def test_a_link_to_a_file_counts_as_the_marker(installation, run_frontend, tmp_p
     assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
     assert run.windows() == {}
     assert_game_started_once_in(installation)
+
+
+@contextmanager
+def opens_of(path):
+    """Counts the opens of `path` from now on, by anyone, as the kernel
+    reports them (inotify); a mere look-up (O_PATH) is no open."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    in_open = 0x20
+    event_size = 16  # struct inotify_event without a name: a watch on the file itself
+    watcher = libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+    assert watcher >= 0, os.strerror(ctypes.get_errno())
+    try:
+        assert libc.inotify_add_watch(watcher, os.fsencode(path), in_open) >= 0, os.strerror(ctypes.get_errno())
+        seen = 0
+
+        def count():
+            nonlocal seen
+            try:
+                seen += len(os.read(watcher, 4096)) // event_size
+            except BlockingIOError:
+                pass
+            return seen
+        yield count
+    finally:
+        os.close(watcher)
+
+
+@pytest.mark.skipif(ON_WINE, reason="only the Linux program can look a name up without opening what it leads to "
+                                    "(O_PATH); the Windows one opens it with CreateFile")
+def test_what_a_link_at_the_markers_name_leads_to_is_not_opened_unless_a_file(installation, run_frontend, tmp_path):
+    """Opening a device can itself do something (a serial line's modem
+    signals), so the front end looks first and opens only a regular file.
+    A FIFO stands in for the device: its opens can be counted."""
+    device = tmp_path / "a-device"
+    os.mkfifo(device)
+    installation.marker.symlink_to(device)
+    with opens_of(device) as opens:
+        run = run_frontend()
+        run.wait_for_splash()
+        assert opens() == 0
+        # The count's own positive control: an open through the same link.
+        os.close(os.open(installation.marker, os.O_RDONLY | os.O_NONBLOCK))
+        assert opens() == 1
 
 
 def make_marker_directory(installation):

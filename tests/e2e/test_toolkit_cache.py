@@ -30,7 +30,8 @@ def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, env
         os.chown(home, player.uid, player.gid)
         # Where the account can read it.
         script = Path(place) / "toolkit_cache.sh"
-        shutil.copy(REPO / "scripts" / "lib" / "toolkit_cache.sh", script)
+        for name in ("toolkit_cache.sh", "safe_directories.sh"):
+            shutil.copy(REPO / "scripts" / "lib" / name, Path(place) / name)
         env = player.env({key: value for key, value in os.environ.items()
                           if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
         env.update({key: value.format(home=home) for key, value in environment.items()}, HOME=str(home))
