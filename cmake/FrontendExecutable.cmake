@@ -62,9 +62,17 @@ function(frontend_compile_settings target)
   endif()
 endfunction()
 
+# The picture is opened through a platform call of its own, kept out of the
+# program's platform source so that the probes and fuzz targets link it alone.
+if(WIN32)
+  set(_frontend_regular_file "${FRONTEND_SOURCE_DIR}/platform/regular_file_windows.cpp")
+else()
+  set(_frontend_regular_file "${FRONTEND_SOURCE_DIR}/platform/regular_file_posix.cpp")
+endif()
 add_library(frontend_picture STATIC
   "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
-  "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp")
+  "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp"
+  "${_frontend_regular_file}")
 frontend_compile_settings(frontend_picture)
 target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
 target_link_libraries(frontend_picture PUBLIC frontend_wx)
