@@ -32,11 +32,14 @@ inline std::string FindBmpDamage(const unsigned char* data, std::size_t size)
 // Headers of every kind the reader knows fit in this many leading bytes.
 constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
 
-// The largest picture the check lets through. A splash is never larger than
-// a screen, and the largest screens in use are 8K (7680 x 4320), landscape or
-// portrait; reader_conditions.md gives the measured cost of such a picture.
-constexpr int MAX_PICTURE_SIDE = 7680;
-constexpr long long MAX_PICTURE_PIXELS = 7680LL * 4320;
+// The largest picture the check lets through: 4K UHD, 3840 x 2160, landscape
+// or portrait. A splash is never larger than the screen it shows on, and the
+// measured cost of the largest picture allowed must stay within 2 s of the
+// end of the wait and 512 MiB: an 8K picture takes several seconds.
+// reader_conditions.md says why, bench/results/picture-bound.md has the
+// figures.
+constexpr int MAX_PICTURE_SIDE = 3840;
+constexpr long long MAX_PICTURE_PIXELS = 3840LL * 2160;
 
 // No file the check lets through is longer than this: the largest picture
 // with the largest headers and colour table, at 4 bytes a pixel (32 bits, or

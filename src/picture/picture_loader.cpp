@@ -55,14 +55,8 @@ wxImage LoadSplashPicture(const wxString& path)
         LogRefusal(path, "the file's length is unknown");
         return image;
     }
-    // Whatever the headers say, no picture the check lets through comes in
-    // a longer file; this also keeps the length within size_t.
-    if (length > MAX_BMP_FILE_SIZE)
-    {
-        LogRefusal(path, wxString::Format("the file is %lld bytes, larger than any picture it may hold",
-                                          static_cast<long long>(length)));
-        return image;
-    }
+    // A 64-bit offset, and size_t is 64 bits wide on every platform built.
+    static_assert(sizeof(std::size_t) >= sizeof(wxFileOffset), "a file's length must fit size_t");
     const std::size_t fileSize = static_cast<std::size_t>(length);
 
     // The headers alone rule out a picture larger than a splash can be, or
@@ -75,6 +69,15 @@ wxImage LoadSplashPicture(const wxString& path)
     if (!damage.empty())
     {
         LogRefusal(path, wxString(damage));
+        return image;
+    }
+    // Headers the check cannot bound the file by (no BMP, or one the reader
+    // refuses by itself): no picture the check lets through comes in a
+    // longer file.
+    if (length > MAX_BMP_FILE_SIZE)
+    {
+        LogRefusal(path, wxString::Format("the file is %lld bytes, larger than any picture it may hold",
+                                          static_cast<long long>(length)));
         return image;
     }
 

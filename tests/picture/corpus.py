@@ -52,15 +52,15 @@ def valid_pictures():
         "core-8bit-13x7": core_bmp(13, 7, 8, rows(13, 7, 8)),
         "core-24bit-7x9": core_bmp(7, 9, 24, rows(7, 9, 24)),
         # As tall as a splash may be, top-down.
-        "8bit-top-down-1x7680": bmp(1, -7680, 8, rows(1, 7680, 8)),
+        "8bit-top-down-1x3840": bmp(1, -3840, 8, rows(1, 3840, 8)),
         # Some writers pad the file; a little more than the pixels is fine.
         "8bit-padded-file-4x4": bmp(4, 4, 8, rows(4, 4, 8)) + b"\0\0",
         # The reader forgives the last row's padding, and so does the check.
         "8bit-last-padding-missing-13x7": bmp(13, 7, 8, rows(13, 7, 8))[:-3],
         # The largest pictures a splash may be, as RLE that only ends (the
-        # reader fills the background): 8K, landscape and portrait.
-        "rle8-end-only-7680x4320": bmp(7680, 4320, 8, b"\0\1", compression=1),
-        "rle8-end-only-4320x7680": bmp(4320, 7680, 8, b"\0\1", compression=1),
+        # reader fills the background): 4K, landscape and portrait.
+        "rle8-end-only-3840x2160": bmp(3840, 2160, 8, b"\0\1", compression=1),
+        "rle8-end-only-2160x3840": bmp(2160, -3840, 8, b"\0\1", compression=1),
     }
     return pictures
 
@@ -109,14 +109,16 @@ def damaged_pictures():
                                    header_size=108)[:-30], ROWS_CUT_SHORT),
         # Headers alone, claiming the largest picture a splash may be: the
         # reader would allocate it all before it found the rows missing.
-        "24bit-headers-only-7680x4320": (bmp(7680, 4320, 24, b""), ROWS_CUT_SHORT),
+        "24bit-headers-only-3840x2160": (bmp(3840, 2160, 24, b""), ROWS_CUT_SHORT),
         # Larger than a screen, in as few bytes as the reader accepts: its
         # cost is the size alone.
         "24bit-headers-only-23170x23170": (bmp(23170, 23170, 24, b""), too_large(23170, 23170)),
         "rle8-end-only-23170x23170": (bmp(23170, 23170, 8, b"\0\1", compression=1), too_large(23170, 23170)),
-        "rle8-end-only-7681x1": (bmp(7681, 1, 8, b"\0\1", compression=1), too_large(7681, 1)),
-        "rle8-end-only-1x7681": (bmp(1, -7681, 8, b"\0\1", compression=1), too_large(1, 7681)),
-        "rle8-end-only-7680x4321": (bmp(7680, 4321, 8, b"\0\1", compression=1), too_large(7680, 4321)),
+        "rle8-end-only-3841x1": (bmp(3841, 1, 8, b"\0\1", compression=1), too_large(3841, 1)),
+        "rle8-end-only-1x3841": (bmp(1, -3841, 8, b"\0\1", compression=1), too_large(1, 3841)),
+        "rle8-end-only-3840x2161": (bmp(3840, 2161, 8, b"\0\1", compression=1), too_large(3840, 2161)),
+        "rle8-end-only-2161x3840": (bmp(2161, 3840, 8, b"\0\1", compression=1), too_large(2161, 3840)),
+        "rle8-end-only-7680x4320": (bmp(7680, 4320, 8, b"\0\1", compression=1), too_large(7680, 4320)),
         "core-24bit-32767x32767": (core_bmp(32767, 32767, 24, b""), too_large(32767, 32767)),
         "width-intmax": (bmp(2**31 - 1, 1, 24, b""), too_large(2**31 - 1, 1)),
         "height-intmin-plus-one": (bmp(1, -2**31 + 1, 24, b""), too_large(1, 2**31 - 1)),
@@ -202,6 +204,8 @@ def damaged_pictures():
 
 # 2^31 rows in deltas of 255, and a delta with the rest: a row counter of
 # 32 bits wraps to just inside the picture, where the run that follows lands.
+# 3000 x 3000 is larger than a splash may be now; at the largest size
+# allowed, the file is longer than any encoding of the picture.
 OVERFLOW_SIZE = 3000
 OVERFLOW_DELTAS = (2**31 + OVERFLOW_SIZE) // 255
 
@@ -213,23 +217,24 @@ def overflow_program(bits):
     return [(OVERFLOW_DELTAS, b"\0\2\0\xff"), (1, bytes((0, 2, 0, rest))), (1, run), (1, b"\0\1")]
 
 
-def overflow_headers(bits, top_down):
-    height = -OVERFLOW_SIZE if top_down else OVERFLOW_SIZE
-    return bmp(OVERFLOW_SIZE, height, bits, b"", compression=1 if bits == 8 else 2)
+def overflow_headers(bits, top_down, width=OVERFLOW_SIZE, height=OVERFLOW_SIZE):
+    return bmp(width, -height if top_down else height, bits, b"", compression=1 if bits == 8 else 2)
 
 
 def overflow_pictures(directory):
-    """Writes the four overflow pictures (about 33 MB each, bottom-up and
-    top-down, RLE8 and RLE4) into `directory`: {name: reason}."""
+    """Writes the overflow pictures (about 33 MB each: bottom-up and top-down,
+    RLE8 and RLE4, and one at the largest size allowed) into `directory`:
+    {name: reason}."""
     reasons = {}
-    for bits in (8, 4):
-        for top_down in (False, True):
-            name = f"rle{bits}-{'top-down-' if top_down else ''}row-overflow"
-            with open(Path(directory) / name, "wb") as out:
-                out.write(overflow_headers(bits, top_down))
-                for repeat, chunk in overflow_program(bits):
-                    out.write(chunk * repeat)
-            reasons[name] = DELTA_PAST_END
+    variants = [(bits, top_down, OVERFLOW_SIZE, OVERFLOW_SIZE) for bits in (8, 4) for top_down in (False, True)]
+    variants.append((8, False, 3840, 2160))
+    for bits, top_down, width, height in variants:
+        name = f"rle{bits}-{'top-down-' if top_down else ''}row-overflow-{width}x{height}"
+        with open(Path(directory) / name, "wb") as out:
+            out.write(overflow_headers(bits, top_down, width, height))
+            for repeat, chunk in overflow_program(bits):
+                out.write(chunk * repeat)
+        reasons[name] = too_large(width, height) if width * height > 3840 * 2160 else FILE_TOO_LONG
     return reasons
 
 
@@ -262,9 +267,40 @@ def edge_pictures():
     return pictures
 
 
+def program(start, operations=()):
+    """An input of the structure-aware fuzz target (tests/fuzz/
+    picture_program_fuzz.cpp): the file's start, then (repeat, bytes) pairs."""
+    out = struct.pack("<H", len(start)) + start
+    for repeat, chunk in operations:
+        out += struct.pack("<I", repeat)[:3] + bytes((len(chunk),)) + chunk
+    return out
+
+
+def program_seeds():
+    """Seeds of the structure-aware target: every picture here that fits a
+    program's start whole, and the overflow pictures' programs with fewer
+    deltas than it takes to overflow, in the picture's own size and in the
+    largest a splash may be."""
+    seeds = {name: program(content) for name, content in all_seeds().items() if len(content) < 65536}
+    for bits in (8, 4):
+        for top_down in (False, True):
+            operations = overflow_program(bits)
+            operations[0] = (8_000_000, operations[0][1])
+            name = f"rle{bits}-{'top-down-' if top_down else ''}deltas"
+            seeds[f"program-{name}"] = program(overflow_headers(bits, top_down), operations)
+            largest = bmp(7680, -4320 if top_down else 4320, bits, b"", compression=1 if bits == 8 else 2)
+            seeds[f"program-{name}-7680x4320"] = program(largest, operations)
+    return seeds
+
+
+def all_seeds():
+    return {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
+            **edge_pictures()}
+
+
 if __name__ == "__main__":
-    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds).
-    seeds = {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
-             **edge_pictures()}
+    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds);
+    # corpus.py --programs DIRECTORY: the structure-aware target's seeds.
+    seeds = program_seeds() if sys.argv[1] == "--programs" else all_seeds()
     for name, content in seeds.items():
-        (Path(sys.argv[1]) / name).write_bytes(content)
+        (Path(sys.argv[-1]) / name).write_bytes(content)

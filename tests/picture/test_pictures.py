@@ -155,18 +155,18 @@ def test_only_a_regular_file_is_read(tmp_path, build):
     assert NOT_REGULAR in messages["directory.bmp"]
 
 
-@pytest.mark.parametrize("length,reason", [
+@pytest.mark.parametrize("start,length,reason", [
     # Too long for a 16 x 16 picture, though not for a splash.
-    (100 << 20, FILE_TOO_LONG),
-    # Longer than any picture the check lets through.
-    (4 << 30, "bytes, larger than any picture it may hold"),
-], ids=["100MiB", "4GiB"])
+    (bmp(16, 16, 8, rows(16, 16, 8)), 4 << 30, FILE_TOO_LONG),
+    # No BMP at all: longer than any picture the check lets through.
+    (b"GIF89a" + b"\0" * 64, 40 << 20, "bytes, larger than any picture it may hold"),
+], ids=["bmp-4GiB", "gif-40MiB"])
 @pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
-def test_a_huge_file_is_refused_before_it_is_read(tmp_path, length, reason, under_valgrind):
-    """A sparse file behind a 16 x 16 picture's headers: read whole, it would
-    take the memory; the headers and the length alone refuse it."""
+def test_a_huge_file_is_refused_before_it_is_read(tmp_path, start, length, reason, under_valgrind):
+    """A sparse file behind a few bytes: read whole, it would take the
+    memory; the headers and the length alone refuse it."""
     huge = tmp_path / "huge.bmp"
-    huge.write_bytes(bmp(16, 16, 8, rows(16, 16, 8)))
+    huge.write_bytes(start)
     os.truncate(huge, length)
     loaded, messages = load_all("debug", tmp_path, ["huge.bmp"], under_valgrind)
     assert loaded == {"huge.bmp": "empty"}
