@@ -86,10 +86,21 @@ std::vector<unsigned char> Expand(const Program& program)
             continue;
         const std::size_t times =
             std::min<std::size_t>(operation.repeat, (LARGEST_FILE - file.size()) / operation.length);
-        std::size_t at = file.size();
-        file.resize(at + times * operation.length);
-        for (std::size_t k = 0; k < times; ++k, at += operation.length)
-            std::memcpy(file.data() + at, operation.bytes, operation.length);
+        if (times == 0)
+            continue;
+        // Doubling what is written so far: a few large copies, not millions
+        // of small ones (each of which the sanitizer checks).
+        const std::size_t total = times * operation.length;
+        const std::size_t at = file.size();
+        file.resize(at + total);
+        unsigned char* written = file.data() + at;
+        std::memcpy(written, operation.bytes, operation.length);
+        for (std::size_t done = operation.length; done < total;)
+        {
+            const std::size_t more = std::min(done, total - done);
+            std::memcpy(written + done, written, more);
+            done += more;
+        }
     }
     return file;
 }
@@ -112,11 +123,19 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 {
     std::minstd_rand random(seed);
     const Program program = Parse(data, size);
-    // Every other time, a repeat count: a new one of any size, or the old
-    // one grown, shrunk or nudged.
-    if (!program.operations.empty() && random() % 2 == 0)
+    // Two times in three, a repeat count: a new one of any size, or the old
+    // one grown, shrunk or nudged. Which operation's, by how much of the file
+    // it writes: the long walks are where the arithmetic is.
+    if (!program.operations.empty() && random() % 3 != 0)
     {
-        const Operation& operation = program.operations[random() % program.operations.size()];
+        std::uint64_t total = 0;
+        for (const Operation& operation : program.operations)
+            total += operation.repeat + 1;
+        std::uint64_t pick = (static_cast<std::uint64_t>(random()) << 31 | random()) % total;
+        std::size_t chosen = 0;
+        while (pick >= program.operations[chosen].repeat + 1ull)
+            pick -= program.operations[chosen++].repeat + 1ull;
+        const Operation& operation = program.operations[chosen];
         std::uint32_t repeat = operation.repeat;
         switch (random() % 5)
         {

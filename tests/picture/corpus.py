@@ -278,18 +278,23 @@ def program(start, operations=()):
 
 def program_seeds():
     """Seeds of the structure-aware target: every picture here that fits a
-    program's start whole, and the overflow pictures' programs with fewer
-    deltas than it takes to overflow, in the picture's own size and in the
-    largest a splash may be."""
+    program's start whole, and the overflow pictures' programs with a
+    thousand deltas (quick to run; the mutator grows repeat counts), in the
+    picture's own size and in 8K, which the check of old let through too,
+    and in 8K with nearly as many deltas as it takes to overflow."""
     seeds = {name: program(content) for name, content in all_seeds().items() if len(content) < 65536}
     for bits in (8, 4):
         for top_down in (False, True):
             operations = overflow_program(bits)
-            operations[0] = (8_000_000, operations[0][1])
+            operations[0] = (1000, operations[0][1])
             name = f"rle{bits}-{'top-down-' if top_down else ''}deltas"
             seeds[f"program-{name}"] = program(overflow_headers(bits, top_down), operations)
             largest = bmp(7680, -4320 if top_down else 4320, bits, b"", compression=1 if bits == 8 else 2)
             seeds[f"program-{name}-7680x4320"] = program(largest, operations)
+            # A walk within a quarter of a percent of 2^31 rows: slow to run,
+            # but most ways of growing its count take it over.
+            operations[0] = (8_400_000, operations[0][1])
+            seeds[f"program-{name}-near-overflow-7680x4320"] = program(largest, operations)
     return seeds
 
 
