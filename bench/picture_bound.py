@@ -1,5 +1,5 @@
 """The cost of a picture at the picture check's size bound, run by hand:
-the largest pictures it lets through (3840 x 2160 and 2160 x 3840 at 32 bits
+the largest pictures it lets through (4096 x 2304 and 2304 x 4096 at 32 bits
 a pixel with alpha, the costliest kind: 4 bytes a pixel in the file, the
 reader's picture and the window's bitmap alike), a refused 54-byte header
 claiming 23170 x 23170 and a refused 8K picture, beside a 1920 x 1080
@@ -61,8 +61,8 @@ def cases():
     """(name, file, width, height shown)."""
     return [
         ("1920 x 1080, 32 bits", pattern_bmp32(1920, 1080), 1920, 1080),
-        ("3840 x 2160, 32 bits (largest allowed)", pattern_bmp32(3840, 2160), 3840, 2160),
-        ("2160 x 3840, 32 bits (largest allowed)", pattern_bmp32(2160, 3840), 2160, 3840),
+        ("4096 x 2304, 32 bits (largest allowed)", pattern_bmp32(4096, 2304), 4096, 2304),
+        ("2304 x 4096, 32 bits (largest allowed)", pattern_bmp32(2304, 4096), 2304, 4096),
         ("23170 x 23170 header, 54 bytes (refused)", bmp(23170, 23170, 24, b""), 0, 0),
         ("7680 x 4320, 32 bits (refused)", pattern_bmp32(7680, 4320), 0, 0),
     ]
@@ -94,10 +94,13 @@ def run_once(screen, picture, width, height, windows=None):
         command = [str(BUILD / "frontend")]
         env = dict(screen.desktop.env, PATH=f"{BUILD / 'bench'}:{screen.desktop.env['PATH']}",
                    BENCH_GAME_STAMP=str(place / "game.stamp"))
-    process = subprocess.Popen(command, cwd=place, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, start_new_session=True)
+    log = open(place / "output.txt", "w")
+    process = subprocess.Popen(command, cwd=place, env=env, stdout=log, stderr=log, start_new_session=True)
     try:
-        shown = wait_shown(screen, process, width, height)
+        try:
+            shown = wait_shown(screen, process, width, height)
+        except RuntimeError as error:
+            raise RuntimeError(f"{error}: status {process.poll()}, {(place / 'output.txt').read_text()[-2000:]}")
         # The peak is taken after the window has settled (wine turns into
         # the Windows process itself, same process id).
         time.sleep(1.0)
@@ -105,6 +108,7 @@ def run_once(screen, picture, width, height, windows=None):
     finally:
         process.kill()
         process.wait()
+        log.close()
     if windows:
         (start,) = records_of(place, "quake3.exe", "start")
         launched = start["launched"]
@@ -134,6 +138,18 @@ def table(figures):
     return lines
 
 
+def write(sections):
+    RESULTS.write_text("\n".join([
+        "# The picture check's size bound: what the largest allowed picture costs", "",
+        f"Measured by `bench/picture_bound.py` on {date.today()} ({platform.machine()}, "
+        f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}, Xvfb 4400 x 2700). Time to picture "
+        "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds) to the first "
+        "moment the window shows the picture's first pixels and the last pixel the screen has room for; for "
+        "the refused pictures, to the empty splash window. Peak memory is the program's peak resident set "
+        "(VmHWM), one second after that. The bounds these must stay within: 2 s and 512 MiB.", "",
+        *sections]))
+
+
 def main():
     runs = int(sys.argv[2])
     sections = []
@@ -143,6 +159,7 @@ def main():
                      *table(measure(screen, runs)), ""]
     finally:
         screen.desktop.close()
+    write(sections)
     if len(sys.argv) > 3:
         screen = Screen()
         env, prefix = wine_prefix(screen)
@@ -153,16 +170,7 @@ def main():
         sections += ["## Windows, under Wine", "",
                      f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
                      *table(figures), ""]
-    lines = [
-        "# The picture check's size bound: what the largest allowed picture costs", "",
-        f"Measured by `bench/picture_bound.py` on {date.today()} ({platform.machine()}, "
-        f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}, Xvfb 4400 x 2700). Time to picture "
-        "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds) to the first "
-        "moment the window shows the picture's first pixels and the last pixel the screen has room for; for "
-        "the refused header, to the empty splash window. Peak memory is the program's peak resident set "
-        "(VmHWM), one second after that. The bounds these must stay within: 2 s and 512 MiB.", "",
-        *sections]
-    RESULTS.write_text("\n".join(lines))
+        write(sections)
     print(RESULTS.read_text())
 
 

@@ -88,26 +88,16 @@ struct Picture
 // the walk stops at the first delta that takes the row past the picture's
 // end, so the row never exceeds height + 255: an int holds it. The walk must
 // stop there, not merely refuse later pixels: the reader's own row is an int
-// too, and millions of deltas would wrap it back into the picture. (The size
-// and file-length bounds alone would keep both rows below 2^31 as well, see
-// below, but only just.)
-//
-// BMP_CHECK_UNBOUNDED_DELTAS brings back the check of old for the fuzzer's
-// positive control only (tests/CMakeLists.txt): a walk that does not stop,
-// and the old size limit, under which a walk long enough to overflow the row
-// gets in. Never in the program.
+// too, and the 9 million deltas that a file of the largest picture may hold
+// would take both past 2^31, wrapping the reader's back into the picture.
+// BMP_CHECK_UNBOUNDED_DELTAS brings back the walk that did not stop, for the
+// fuzzer's positive control only (tests/CMakeLists.txt). Never in the
+// program.
 #ifndef BMP_CHECK_UNBOUNDED_DELTAS
 constexpr bool STOP_AT_DELTA_PAST_END = true;
-constexpr int LARGEST_SIDE = MAX_PICTURE_SIDE;
-constexpr long long LARGEST_PIXELS = MAX_PICTURE_PIXELS;
 #else
 constexpr bool STOP_AT_DELTA_PAST_END = false;
-constexpr int LARGEST_SIDE = 32767;
-constexpr long long LARGEST_PIXELS = INT_MAX / 4;
 #endif
-// Every 4 bytes of the longest file allowed a delta of 255 rows: still short
-// of 2^31.
-static_assert((MAX_BMP_FILE_SIZE / 4) * 255 < INT_MAX, "the bounds no longer keep the row within an int");
 
 // Replays the reader's RLE state machine; every pixel it would write must
 // land inside the picture and every index inside the colour table. The
@@ -202,7 +192,7 @@ std::string CheckRle(const Picture& picture, ByteReader bytes)
     return {};
 }
 
-// The reader's `linesize`: a row's bytes padded to four (at most 15360).
+// The reader's `linesize`: a row's bytes padded to four (at most 16384).
 long long RowSize(const Picture& picture)
 {
     return ((static_cast<long long>(picture.width) * picture.bitsPerPixel + 31) / 32) * 4;
@@ -298,11 +288,11 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     // compressed, a file of a few bytes can fill it), so the size alone sets
     // its cost: no larger than a screen. The product is taken in long long,
     // where two values below 2^31 cannot overflow.
-    if (picture.width > LARGEST_SIDE || picture.height > LARGEST_SIDE ||
-        static_cast<long long>(picture.width) * picture.height > LARGEST_PIXELS)
+    if (picture.width > MAX_PICTURE_SIDE || picture.height > MAX_PICTURE_SIDE ||
+        static_cast<long long>(picture.width) * picture.height > MAX_PICTURE_PIXELS)
         return "the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-               " pixels, larger than a splash can be (at most " + std::to_string(LARGEST_SIDE) +
-               " a side and " + std::to_string(LARGEST_PIXELS) + " in all)";
+               " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) +
+               " a side and " + std::to_string(MAX_PICTURE_PIXELS) + " in all)";
 
     const int depth = picture.bitsPerPixel;
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
@@ -359,7 +349,7 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     // Uncompressed, the reader needs every row's pixels (it forgives only the
     // last row's padding), and it allocates the picture before it finds out:
     // a file too short for its rows is refused from its headers. At most
-    // 3840 rows of 15360 bytes past a start below 2^32.
+    // 4096 rows of 16384 bytes past a start below 2^32.
     if ((compression == COMPRESSION_NONE || compression == COMPRESSION_BITFIELDS) &&
         static_cast<unsigned long long>(pixelStart + RowSize(picture) * (picture.height - 1) +
                                         RowPixelBytes(picture)) > fileBytes)

@@ -32,14 +32,15 @@ inline std::string FindBmpDamage(const unsigned char* data, std::size_t size)
 // Headers of every kind the reader knows fit in this many leading bytes.
 constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
 
-// The largest picture the check lets through: 4K UHD, 3840 x 2160, landscape
-// or portrait. A splash is never larger than the screen it shows on, and the
-// measured cost of the largest picture allowed must stay within 2 s of the
-// end of the wait and 512 MiB: an 8K picture takes several seconds.
-// reader_conditions.md says why, bench/results/picture-bound.md has the
-// figures.
-constexpr int MAX_PICTURE_SIDE = 3840;
-constexpr long long MAX_PICTURE_PIXELS = 3840LL * 2160;
+// The largest picture the check lets through: 4096 pixels a side and 4096 x
+// 2304 in all, landscape or portrait. A splash is never larger than the
+// screen it shows on; this holds the largest screens short of 8K (4K UHD,
+// 3840 x 2160, and 4096 x 2304), and the measured cost of the largest
+// picture allowed must stay within 2 s of the end of the wait and 512 MiB,
+// which an 8K picture does not. reader_conditions.md says more,
+// bench/results/picture-bound.md has the figures.
+constexpr int MAX_PICTURE_SIDE = 4096;
+constexpr long long MAX_PICTURE_PIXELS = 4096LL * 2304;
 
 // No file the check lets through is longer than this: the largest picture
 // with the largest headers and colour table, at 4 bytes a pixel (32 bits, or

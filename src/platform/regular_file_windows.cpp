@@ -21,7 +21,9 @@ InputFile OpenRegularFile(const wxString& path)
     {
         const DWORD error = GetLastError();
         result.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        // The system's message ends its sentence; the log adds its own end.
         result.refusal = wxSysErrorMsgStr(error);
+        result.refusal.Trim().RemoveLast(result.refusal.EndsWith(".") ? 1 : 0);
         return result;
     }
     // A pipe or a device opens too (a directory does not, without backup

@@ -124,8 +124,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     std::minstd_rand random(seed);
     const Program program = Parse(data, size);
     // Two times in three, a repeat count: a new one of any size, or the old
-    // one grown, shrunk or nudged. Which operation's, by how much of the file
-    // it writes: the long walks are where the arithmetic is.
+    // one doubled, grown by an eighth or a percent, halved or nudged. Which
+    // operation's, by how much of the file it writes: the long walks are
+    // where the arithmetic is.
     if (!program.operations.empty() && random() % 3 != 0)
     {
         std::uint64_t total = 0;
@@ -137,12 +138,13 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
             pick -= program.operations[chosen++].repeat + 1ull;
         const Operation& operation = program.operations[chosen];
         std::uint32_t repeat = operation.repeat;
-        switch (random() % 5)
+        switch (random() % 6)
         {
         case 0: repeat = random() & 0xFFFFFF; break;
         case 1: repeat = repeat * 2 + 1; break;
         case 2: repeat = repeat + repeat / 8 + 1; break;
-        case 3: repeat /= 2; break;
+        case 3: repeat = repeat + repeat / 100 + 1; break;
+        case 4: repeat /= 2; break;
         default: repeat = repeat + random() % 17 - 8; break;
         }
         repeat &= 0xFFFFFF;

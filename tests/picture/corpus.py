@@ -52,15 +52,15 @@ def valid_pictures():
         "core-8bit-13x7": core_bmp(13, 7, 8, rows(13, 7, 8)),
         "core-24bit-7x9": core_bmp(7, 9, 24, rows(7, 9, 24)),
         # As tall as a splash may be, top-down.
-        "8bit-top-down-1x3840": bmp(1, -3840, 8, rows(1, 3840, 8)),
+        "8bit-top-down-1x4096": bmp(1, -4096, 8, rows(1, 4096, 8)),
         # Some writers pad the file; a little more than the pixels is fine.
         "8bit-padded-file-4x4": bmp(4, 4, 8, rows(4, 4, 8)) + b"\0\0",
         # The reader forgives the last row's padding, and so does the check.
         "8bit-last-padding-missing-13x7": bmp(13, 7, 8, rows(13, 7, 8))[:-3],
         # The largest pictures a splash may be, as RLE that only ends (the
-        # reader fills the background): 4K, landscape and portrait.
-        "rle8-end-only-3840x2160": bmp(3840, 2160, 8, b"\0\1", compression=1),
-        "rle8-end-only-2160x3840": bmp(2160, -3840, 8, b"\0\1", compression=1),
+        # reader fills the background): landscape and portrait.
+        "rle8-end-only-4096x2304": bmp(4096, 2304, 8, b"\0\1", compression=1),
+        "rle8-end-only-2304x4096": bmp(2304, -4096, 8, b"\0\1", compression=1),
     }
     return pictures
 
@@ -109,15 +109,15 @@ def damaged_pictures():
                                    header_size=108)[:-30], ROWS_CUT_SHORT),
         # Headers alone, claiming the largest picture a splash may be: the
         # reader would allocate it all before it found the rows missing.
-        "24bit-headers-only-3840x2160": (bmp(3840, 2160, 24, b""), ROWS_CUT_SHORT),
+        "24bit-headers-only-4096x2304": (bmp(4096, 2304, 24, b""), ROWS_CUT_SHORT),
         # Larger than a screen, in as few bytes as the reader accepts: its
         # cost is the size alone.
         "24bit-headers-only-23170x23170": (bmp(23170, 23170, 24, b""), too_large(23170, 23170)),
         "rle8-end-only-23170x23170": (bmp(23170, 23170, 8, b"\0\1", compression=1), too_large(23170, 23170)),
-        "rle8-end-only-3841x1": (bmp(3841, 1, 8, b"\0\1", compression=1), too_large(3841, 1)),
-        "rle8-end-only-1x3841": (bmp(1, -3841, 8, b"\0\1", compression=1), too_large(1, 3841)),
-        "rle8-end-only-3840x2161": (bmp(3840, 2161, 8, b"\0\1", compression=1), too_large(3840, 2161)),
-        "rle8-end-only-2161x3840": (bmp(2161, 3840, 8, b"\0\1", compression=1), too_large(2161, 3840)),
+        "rle8-end-only-4097x1": (bmp(4097, 1, 8, b"\0\1", compression=1), too_large(4097, 1)),
+        "rle8-end-only-1x4097": (bmp(1, -4097, 8, b"\0\1", compression=1), too_large(1, 4097)),
+        "rle8-end-only-4096x2305": (bmp(4096, 2305, 8, b"\0\1", compression=1), too_large(4096, 2305)),
+        "rle8-end-only-2305x4096": (bmp(2305, 4096, 8, b"\0\1", compression=1), too_large(2305, 4096)),
         "rle8-end-only-7680x4320": (bmp(7680, 4320, 8, b"\0\1", compression=1), too_large(7680, 4320)),
         "core-24bit-32767x32767": (core_bmp(32767, 32767, 24, b""), too_large(32767, 32767)),
         "width-intmax": (bmp(2**31 - 1, 1, 24, b""), too_large(2**31 - 1, 1)),
@@ -204,8 +204,8 @@ def damaged_pictures():
 
 # 2^31 rows in deltas of 255, and a delta with the rest: a row counter of
 # 32 bits wraps to just inside the picture, where the run that follows lands.
-# 3000 x 3000 is larger than a splash may be now; at the largest size
-# allowed, the file is longer than any encoding of the picture.
+# 3000 x 3000 as first found; 4096 x 2304, the largest size allowed, takes a
+# file of that length too.
 OVERFLOW_SIZE = 3000
 OVERFLOW_DELTAS = (2**31 + OVERFLOW_SIZE) // 255
 
@@ -227,14 +227,14 @@ def overflow_pictures(directory):
     {name: reason}."""
     reasons = {}
     variants = [(bits, top_down, OVERFLOW_SIZE, OVERFLOW_SIZE) for bits in (8, 4) for top_down in (False, True)]
-    variants.append((8, False, 3840, 2160))
+    variants += [(8, False, 4096, 2304), (4, True, 4096, 2304)]
     for bits, top_down, width, height in variants:
         name = f"rle{bits}-{'top-down-' if top_down else ''}row-overflow-{width}x{height}"
         with open(Path(directory) / name, "wb") as out:
             out.write(overflow_headers(bits, top_down, width, height))
             for repeat, chunk in overflow_program(bits):
                 out.write(chunk * repeat)
-        reasons[name] = too_large(width, height) if width * height > 3840 * 2160 else FILE_TOO_LONG
+        reasons[name] = too_large(width, height) if width * height > 4096 * 2304 else DELTA_PAST_END
     return reasons
 
 
@@ -280,8 +280,8 @@ def program_seeds():
     """Seeds of the structure-aware target: every picture here that fits a
     program's start whole, and the overflow pictures' programs with a
     thousand deltas (quick to run; the mutator grows repeat counts), in the
-    picture's own size and in 8K, which the check of old let through too,
-    and in 8K with nearly as many deltas as it takes to overflow."""
+    picture's own size and in the largest allowed, and in the largest with
+    nearly as many deltas as it takes to overflow."""
     seeds = {name: program(content) for name, content in all_seeds().items() if len(content) < 65536}
     for bits in (8, 4):
         for top_down in (False, True):
@@ -289,12 +289,12 @@ def program_seeds():
             operations[0] = (1000, operations[0][1])
             name = f"rle{bits}-{'top-down-' if top_down else ''}deltas"
             seeds[f"program-{name}"] = program(overflow_headers(bits, top_down), operations)
-            largest = bmp(7680, -4320 if top_down else 4320, bits, b"", compression=1 if bits == 8 else 2)
-            seeds[f"program-{name}-7680x4320"] = program(largest, operations)
+            largest = overflow_headers(bits, top_down, 4096, 2304)
+            seeds[f"program-{name}-4096x2304"] = program(largest, operations)
             # A walk within a quarter of a percent of 2^31 rows: slow to run,
             # but most ways of growing its count take it over.
             operations[0] = (8_400_000, operations[0][1])
-            seeds[f"program-{name}-near-overflow-7680x4320"] = program(largest, operations)
+            seeds[f"program-{name}-near-overflow-4096x2304"] = program(largest, operations)
     return seeds
 
 

@@ -140,8 +140,8 @@ def test_missing_picture_is_reported(tmp_path, build, wine_prefix):
     assert "file does not exist" in messages["absent.bmp"]
 
 
-@pytest.mark.parametrize("build", LINUX_BUILDS)
-def test_only_a_regular_file_is_read(tmp_path, build):
+@pytest.mark.parametrize("build", LINUX_BUILDS + ["wine"])
+def test_only_a_regular_file_is_read(tmp_path, build, wine_prefix):
     """The picture's directory may be writable by others: a FIFO planted at
     the picture's name must not hang the start (nobody writes to it), a
     directory is no picture, and a link to a picture is followed."""
@@ -149,10 +149,13 @@ def test_only_a_regular_file_is_read(tmp_path, build):
     (tmp_path / "directory.bmp").mkdir()
     (tmp_path / "picture-4x3.bmp").write_bytes(bmp(4, 3, 24, rows(4, 3, 24)))
     (tmp_path / "link.bmp").symlink_to(tmp_path / "picture-4x3.bmp")
-    loaded, messages = load_all(build, tmp_path, ["fifo.bmp", "directory.bmp", "link.bmp"])
+    loaded, messages = load_all(build, tmp_path, ["fifo.bmp", "directory.bmp", "link.bmp"], wine_prefix=wine_prefix)
     assert loaded == {"fifo.bmp": "empty", "directory.bmp": "empty", "link.bmp": "4x3"}
     assert NOT_REGULAR in messages["fifo.bmp"]
-    assert NOT_REGULAR in messages["directory.bmp"]
+    # Windows refuses to open a directory as a file by itself ("Access denied").
+    assert "directory.bmp" in messages["directory.bmp"]
+    if build != "wine":
+        assert NOT_REGULAR in messages["directory.bmp"]
 
 
 @pytest.mark.parametrize("start,length,reason", [
