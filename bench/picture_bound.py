@@ -164,7 +164,7 @@ def main():
         screen = Screen()
         env, prefix = wine_prefix(screen)
         try:
-            figures = measure(screen, runs, (str(Path(sys.argv[3]) / "frontend.exe"), env))
+            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), env))
         finally:
             close_wine(screen, env, prefix)
         sections += ["## Windows, under Wine", "",

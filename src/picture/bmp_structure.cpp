@@ -72,9 +72,10 @@ int MaskSpan(std::uint32_t mask, int bitsPerPixel)
     return lowest < 0 ? 0 : highest - lowest + 1;
 }
 
-// Sizes and counts from the file, each stored only once it is known to lie
-// within MAX_PICTURE_SIDE, 32 bits per pixel and 256 colours: every product
-// below stays far inside long long, most inside int.
+// Sizes and counts from the file, as read. Each takes part in arithmetic
+// only once it is known to lie within MAX_PICTURE_SIDE, 32 bits per pixel
+// and 256 colours: every product below stays far inside long long, most
+// inside int.
 struct Picture
 {
     int width;
