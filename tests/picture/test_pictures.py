@@ -158,6 +158,21 @@ def test_only_a_regular_file_is_read(tmp_path, build, wine_prefix):
         assert NOT_REGULAR in messages["directory.bmp"]
 
 
+@pytest.mark.parametrize("bits", [8, 24, 32])
+def test_the_picture_is_opened_once(tmp_path, bits):
+    """What the check saw is what the reader reads: one open of the path, for
+    every depth, so that a file swapped in after the check never reaches
+    the reader."""
+    picture = tmp_path / f"picture-{bits}.bmp"
+    picture.write_bytes(bmp(8, 4, bits, rows(8, 4, bits)))
+    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(tmp_path / "calls"),
+                             probe_of("debug"), str(picture)], capture_output=True, text=True,
+                            timeout=120 * SLOWDOWN)
+    assert result.stdout.splitlines()[-1] == f"loaded {picture}: 8x4"
+    opens = [line for line in (tmp_path / "calls").read_text().splitlines() if f'"{picture}"' in line]
+    assert len(opens) == 1, opens
+
+
 @pytest.mark.parametrize("start,length,reason", [
     # Too long for a 16 x 16 picture, though not for a splash.
     (bmp(16, 16, 8, rows(16, 16, 8)), 4 << 30, FILE_TOO_LONG),
