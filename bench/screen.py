@@ -18,8 +18,10 @@ def peak_rss_mib(pid):
 
 
 class Screen:
+    WIDTH, HEIGHT = 4400, 2700
+
     def __init__(self):
-        self.desktop = Desktop(4400, 2700)
+        self.desktop = Desktop(self.WIDTH, self.HEIGHT)
 
     def window_named(self, name, pid=None):
         args = ["search", "--onlyvisible", "--name", f"^{name}"]
@@ -30,8 +32,10 @@ class Screen:
 
     def picture_shown(self, window, width, height):
         """True once the window shows the picture: its first pixels and the
-        last pixel of it that the window has room for."""
+        last pixel of it that the window, and the screen, have room for."""
         x, y, window_width, window_height = self.desktop.client_rect(window)
+        window_width = min(window_width, self.WIDTH - x)
+        window_height = min(window_height, self.HEIGHT - y)
         look = self.desktop.pixels(x, y, min(window_width, 200), min(window_height, 200))
         first = [pattern_pixel(i, 0) for i in range(3)]
         for oy, row in enumerate(look):

@@ -55,6 +55,10 @@ function(frontend_compile_settings target)
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(FRONTEND_SANITIZE_UNDEFINED)
+    target_compile_options(${target} PRIVATE -fsanitize=undefined -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=undefined)
+  endif()
   if(FRONTEND_FUZZ)
     target_compile_options(${target} PRIVATE -g -fsanitize=fuzzer-no-link,address,undefined
                                              -fno-sanitize-recover=all)
@@ -62,9 +66,17 @@ function(frontend_compile_settings target)
   endif()
 endfunction()
 
+# The picture is opened through a platform call of its own, kept out of the
+# program's platform source so that the probes and fuzz targets link it alone.
+if(WIN32)
+  set(_frontend_regular_file "${FRONTEND_SOURCE_DIR}/platform/regular_file_windows.cpp")
+else()
+  set(_frontend_regular_file "${FRONTEND_SOURCE_DIR}/platform/regular_file_posix.cpp")
+endif()
 add_library(frontend_picture STATIC
   "${FRONTEND_SOURCE_DIR}/picture/picture_loader.cpp"
-  "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp")
+  "${FRONTEND_SOURCE_DIR}/picture/bmp_structure.cpp"
+  "${_frontend_regular_file}")
 frontend_compile_settings(frontend_picture)
 target_include_directories(frontend_picture INTERFACE "${FRONTEND_SOURCE_DIR}")
 target_link_libraries(frontend_picture PUBLIC frontend_wx)

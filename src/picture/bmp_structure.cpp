@@ -30,11 +30,15 @@ private:
     std::size_t m_position;
 };
 
+// The bytes are promoted to int before the shifts: the highest is shifted
+// as unsigned, since byte << 24 may not fit an int.
 std::uint32_t ReadU32(const unsigned char* at)
 {
     return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
+// Conversion to a signed type wraps modulo 2^32 in every compiler the
+// program is built with (and by definition since C++20): no overflow.
 int ReadI32(const unsigned char* at)
 {
     return static_cast<std::int32_t>(ReadU32(at));
@@ -68,6 +72,10 @@ int MaskSpan(std::uint32_t mask, int bitsPerPixel)
     return lowest < 0 ? 0 : highest - lowest + 1;
 }
 
+// Sizes and counts from the file, as read. Each takes part in arithmetic
+// only once it is known to lie within MAX_PICTURE_SIDE, 32 bits per pixel
+// and 256 colours: every product below stays far inside long long, most
+// inside int.
 struct Picture
 {
     int width;
@@ -77,8 +85,26 @@ struct Picture
     int colourCount;
 };
 
+// The walk's row, as the reader counts it. A delta adds up to 255 rows, and
+// the walk stops at the first delta that takes the row past the picture's
+// end, so the row never exceeds height + 255: an int holds it. The walk must
+// stop there, not merely refuse later pixels: the reader's own row is an int
+// too, and the 9 million deltas that a file of the largest picture may hold
+// would take both past 2^31, wrapping the reader's back into the picture.
+// BMP_CHECK_UNBOUNDED_DELTAS brings back the walk that did not stop, for the
+// fuzzer's positive control only (tests/CMakeLists.txt). Never in the
+// program.
+#ifndef BMP_CHECK_UNBOUNDED_DELTAS
+constexpr bool STOP_AT_DELTA_PAST_END = true;
+#else
+constexpr bool STOP_AT_DELTA_PAST_END = false;
+#endif
+
 // Replays the reader's RLE state machine; every pixel it would write must
-// land inside the picture and every index inside the colour table.
+// land inside the picture and every index inside the colour table. The
+// column stays below width + 255 + 255: a delta adds at most 255 to a column
+// below the width (the row ends at the width), and a run or an absolute
+// block is refused at its first pixel past the width.
 std::string CheckRle(const Picture& picture, ByteReader bytes)
 {
     const bool rle4 = picture.compression == COMPRESSION_RLE4;
@@ -126,6 +152,8 @@ std::string CheckRle(const Picture& picture, ByteReader bytes)
                 if (bytes.AtEnd())
                     return {};
                 row += static_cast<int>(bytes.Next());
+                if (STOP_AT_DELTA_PAST_END && row > picture.height)
+                    return "an RLE delta moves past the picture's last row";
             }
             else
             {
@@ -165,23 +193,38 @@ std::string CheckRle(const Picture& picture, ByteReader bytes)
     return {};
 }
 
+// The reader's `linesize`: a row's bytes padded to four (at most 16384).
+long long RowSize(const Picture& picture)
+{
+    return ((static_cast<long long>(picture.width) * picture.bitsPerPixel + 31) / 32) * 4;
+}
+
+// The bytes of a row the reader takes as pixels; it reads the rest of the
+// row's padding too, but gives up on the last row's quietly.
+long long RowPixelBytes(const Picture& picture)
+{
+    return (static_cast<long long>(picture.width) * picture.bitsPerPixel + 7) / 8;
+}
+
 // The most pixel bytes any encoder could write for the picture: each row
 // padded to four bytes; in RLE, every pixel an escape of its own (a delta
 // costs four bytes), an end of line on every row and the end of the picture.
+// Width and height are within MAX_PICTURE_SIDE, and the product of both
+// within MAX_PICTURE_PIXELS, so the result stays below 2^26.
 long long LargestPixelData(const Picture& picture)
 {
     const long long width = picture.width;
     const long long height = picture.height;
     if (picture.compression == COMPRESSION_RLE8 || picture.compression == COMPRESSION_RLE4)
         return 4 * width * height + 4 * height + 2;
-    return ((width * picture.bitsPerPixel + 31) / 32) * 4 * height;
+    return RowSize(picture) * height;
 }
 
 std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
 {
     const int pixelsPerByte = 8 / picture.bitsPerPixel;
     const long long usedBytes = (static_cast<long long>(picture.width) + pixelsPerByte - 1) / pixelsPerByte;
-    const long long rowSize = ((static_cast<long long>(picture.width) * picture.bitsPerPixel + 31) / 32) * 4;
+    const long long rowSize = RowSize(picture);
     const unsigned mask = (1u << picture.bitsPerPixel) - 1;
 
     for (int row = 0; row < picture.height; ++row)
@@ -206,14 +249,6 @@ std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
 }
 
 } // namespace
-
-bool BmpNeedsWholeFile(const unsigned char* start, std::size_t size)
-{
-    if (size < 30 || start[0] != 'B' || start[1] != 'M')
-        return true;
-    const int bitsPerPixel = ReadI32(start + 14) == 12 ? ReadU16(start + 24) : ReadU16(start + 28);
-    return bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32;
-}
 
 std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize)
 {
@@ -246,16 +281,19 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     if (coreHeader && picture.bitsPerPixel != 1 && picture.bitsPerPixel != 4 && picture.bitsPerPixel != 8 &&
         picture.bitsPerPixel != 24)
         return "a core header allows only 1, 4, 8 or 24 bits per pixel";
-    // The reader compares the signed sizes with its limit and only then
-    // turns a top-down picture's height around: a top-down picture of any
-    // height gets through to its decoding and is checked like any other.
-    if (picture.width > 32767 || picture.height > 32767)
-        return {}; // refused by the reader itself
+    // A negative height is a top-down picture; INT_MIN, whose negation would
+    // overflow, is refused above. Only from here on are the sizes bounded.
     if (picture.height < 0)
         picture.height = -picture.height;
-    // The reader indexes its buffers with int.
-    if (static_cast<long long>(picture.width) * picture.height * 4 > INT_MAX)
-        return "the picture is too large";
+    // The reader allocates the whole picture before it reads a pixel (and,
+    // compressed, a file of a few bytes can fill it), so the size alone sets
+    // its cost: no larger than a screen. The product is taken in long long,
+    // where two values below 2^31 cannot overflow.
+    if (picture.width > MAX_PICTURE_SIDE || picture.height > MAX_PICTURE_SIDE ||
+        static_cast<long long>(picture.width) * picture.height > MAX_PICTURE_PIXELS)
+        return "the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+               " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) +
+               " a side and " + std::to_string(MAX_PICTURE_PIXELS) + " in all)";
 
     const int depth = picture.bitsPerPixel;
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
@@ -270,7 +308,8 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     if (picture.colourCount < 0 || picture.colourCount > 256)
         return {};
 
-    long long headerEnd = 14LL + headerSize;
+    // headerSize is an int, so the sum stays below 2^31 + 14.
+    const long long headerEnd = 14LL + headerSize;
     if (compression == COMPRESSION_BITFIELDS)
     {
         if (size < 14 + 40 + 12)
@@ -283,6 +322,7 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
         }
     }
 
+    // At most 256 entries of 4 bytes.
     long long paletteBytes = 0;
     if (depth < 16)
     {
@@ -294,17 +334,29 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
     // ends: an offset inside the table means the table was cut short.
     if (pixelOffset >= headerEnd && pixelOffset < headerEnd + paletteBytes)
         return "the colour table is cut short by the pixel data";
+    // Both operands below 2^32, so is the start; compared with the file's
+    // size unsigned, which any size_t fits.
     const long long pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
-    if (pixelStart > static_cast<long long>(fileSize))
+    const auto fileBytes = static_cast<unsigned long long>(fileSize);
+    if (static_cast<unsigned long long>(pixelStart) > fileBytes)
         return "the pixel data starts past the end of the file";
+    // The file is read into memory whole before its pixels are checked: a
+    // file much longer than any encoding of its picture is not read at all,
+    // nor one whose pixels start far past its headers. Some writers pad the
+    // file a little. The bound is below 2^26, the start below 2^32.
+    if (fileBytes - static_cast<unsigned long long>(headerEnd + paletteBytes) >
+        static_cast<unsigned long long>(LargestPixelData(picture) + BMP_PADDING_ALLOWED))
+        return "the file is larger than its picture can be";
+    // Uncompressed, the reader needs every row's pixels (it forgives only the
+    // last row's padding), and it allocates the picture before it finds out:
+    // a file too short for its rows is refused from its headers. At most
+    // 4096 rows of 16384 bytes past a start below 2^32.
+    if ((compression == COMPRESSION_NONE || compression == COMPRESSION_BITFIELDS) &&
+        static_cast<unsigned long long>(pixelStart + RowSize(picture) * (picture.height - 1) +
+                                        RowPixelBytes(picture)) > fileBytes)
+        return "the file is too short for the picture's rows";
     if (depth >= 16)
         return {};
-    // Pictures with a colour table are read into memory whole before they
-    // are checked: a file much longer than any encoding of its picture is
-    // not read at all. Some writers pad the file a little.
-    constexpr long long PADDING_ALLOWED = 64 * 1024;
-    if (static_cast<long long>(fileSize) - pixelStart > LargestPixelData(picture) + PADDING_ALLOWED)
-        return "the file is larger than its picture can be";
 
     ByteReader pixels(data, size, static_cast<std::size_t>(pixelStart));
     if (compression == COMPRESSION_RLE8 || compression == COMPRESSION_RLE4)

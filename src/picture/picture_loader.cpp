@@ -2,24 +2,29 @@
 
 #include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <wx/file.h>
 #include <wx/intl.h>
-#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
 namespace
 {
 
+void LogRefusal(const wxString& path, const wxString& why)
+{
+    wxLogError("Can't load image from file '%s': %s.", path, why);
+}
+
 bool ReadFully(wxFile& file, unsigned char* buffer, std::size_t size, const wxString& path)
 {
     if (size == 0 || file.Read(buffer, size) == static_cast<ssize_t>(size))
         return true;
-    wxLogError("Can't load image from file '%s': the file could not be read.", path);
+    LogRefusal(path, "the file could not be read");
     return false;
 }
 
@@ -28,44 +33,57 @@ bool ReadFully(wxFile& file, unsigned char* buffer, std::size_t size, const wxSt
 wxImage LoadSplashPicture(const wxString& path)
 {
     wxImage image;
-    if (!wxFileExists(path))
+    // The picture's directory may be writable by others: whatever sits at
+    // the path is opened once, and only a regular file is read, from that
+    // one descriptor. The check and the reader see the same bytes.
+    platform::InputFile opened = platform::OpenRegularFile(path);
+    if (opened.missing)
     {
-        // The toolkit's loader says why in its own words.
-        ReadBmpFile(image, path);
+        // The toolkit's own words for it.
+        wxLogError(_("Can't load image from file '%s': file does not exist."), path);
         return image;
     }
-
-    wxFile file(path);
-    const wxFileOffset length = file.IsOpened() ? file.Length() : wxInvalidOffset;
-    if (length == wxInvalidOffset)
+    if (!opened.file)
+    {
+        LogRefusal(path, opened.refusal);
         return image;
+    }
+    wxFile& file = *opened.file;
+    const wxFileOffset length = file.Length();
+    if (length == wxInvalidOffset)
+    {
+        LogRefusal(path, "the file's length is unknown");
+        return image;
+    }
+    // A 64-bit offset, and size_t is 64 bits wide on every platform built.
+    static_assert(sizeof(std::size_t) >= sizeof(wxFileOffset), "a file's length must fit size_t");
     const std::size_t fileSize = static_cast<std::size_t>(length);
 
-    // The headers alone rule out most damage, and a file too large for its
-    // picture, before anything more is read.
-    std::vector<unsigned char> start(std::min(fileSize, BMP_HEADERS_SIZE));
-    if (!ReadFully(file, start.data(), start.size(), path))
+    // The headers alone rule out a picture larger than a splash can be, or
+    // a file larger or shorter than its picture, before anything more is
+    // read or the reader allocates the picture.
+    std::vector<unsigned char> contents(std::min(fileSize, BMP_HEADERS_SIZE));
+    if (!ReadFully(file, contents.data(), contents.size(), path))
         return image;
-    const std::string damage = FindBmpDamage(start.data(), start.size(), fileSize);
+    const std::string damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
     if (!damage.empty())
     {
-        wxLogError("Can't load image from file '%s': %s.", path, wxString(damage));
+        LogRefusal(path, wxString(damage));
         return image;
     }
-    // A picture without a colour table has neither runs nor palette indexes
-    // to check: the toolkit reads its pixels straight from the file instead
-    // of from a copy of it.
-    if (!BmpNeedsWholeFile(start.data(), start.size()))
+    // Headers the check cannot bound the file by (no BMP, or one the reader
+    // refuses by itself): no picture the check lets through comes in a
+    // longer file.
+    if (length > MAX_BMP_FILE_SIZE)
     {
-        // A file cut short leaves a half-read picture behind; show none.
-        if (!ReadBmpFile(image, path))
-            image.Destroy();
+        LogRefusal(path, wxString::Format("the file is %lld bytes, larger than any picture it may hold",
+                                          static_cast<long long>(length)));
         return image;
     }
 
-    std::vector<unsigned char> contents(fileSize);
-    std::copy(start.begin(), start.end(), contents.begin());
-    if (!ReadFully(file, contents.data() + start.size(), fileSize - start.size(), path))
+    const std::size_t headerBytes = contents.size();
+    contents.resize(fileSize);
+    if (!ReadFully(file, contents.data() + headerBytes, fileSize - headerBytes, path))
         return image;
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
@@ -78,7 +96,7 @@ wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, con
     const std::string damage = FindBmpDamage(contents, size);
     if (!damage.empty())
     {
-        wxLogError("Can't load image from file '%s': %s.", path, wxString(damage));
+        LogRefusal(path, wxString(damage));
         return image;
     }
 

@@ -38,6 +38,21 @@ struct MarkerFile
 // the toolkit's log says why.
 MarkerFile CreateMarker(const wxString& path);
 
+// A file opened for reading, or why not.
+struct InputFile
+{
+    std::unique_ptr<wxFile> file; // none when it was not opened
+    bool missing = false;         // nothing at all at that path
+    wxString refusal;             // why it was not opened, when not missing
+};
+
+// Opens the regular file at `path` (a symbolic link is followed) for
+// reading, never blocking on what sits there instead and never handing it
+// to a child process. Anything but a regular file, such as a FIFO, a device
+// or a directory, is refused. Lives in a source file of its own per platform
+// (regular_file_*.cpp), linked by the picture library.
+InputFile OpenRegularFile(const wxString& path);
+
 // Blocks the calling thread for the whole time, even when signals (such as
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);

@@ -1,10 +1,9 @@
 // libFuzzer target for the picture loading: the structure check, then the
 // toolkit's BMP reader on whatever the check lets through. Each input goes
-// both ways the front end reads a picture: from memory (pictures with a
-// colour table) and from a file (the header-only check, then the toolkit
-// reading the file itself, as for every 16, 24 or 32-bit picture). The reader
-// is the sanitized copy of tests/fuzz/mirrored_bmp_reader.cpp, so a write
-// past its buffer stops the run at the write.
+// in both ways: straight from memory, and from a file as the front end reads
+// it (the one open, the check of the headers and the length, the one read).
+// The reader is the sanitized copy of tests/fuzz/mirrored_bmp_reader.cpp, so
+// a write past its buffer stops the run at the write.
 //
 // Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the reader
 // unchecked: the positive control, which must find the reader's faults.

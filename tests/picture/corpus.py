@@ -1,7 +1,9 @@
 """BMP files of every kind the toolkit reads, and damaged ones.
 
 valid_pictures() gives {name: bytes}, each named with its size, as in
-"rle8-13x7"; damaged_pictures() gives {name: (bytes, why it is refused)}.
+"rle8-13x7"; damaged_pictures() gives {name: (bytes, why it is refused)};
+overflow_pictures() writes the pictures too big to keep (tens of megabytes
+each) into a directory and gives their reasons.
 """
 
 import struct
@@ -49,10 +51,16 @@ def valid_pictures():
         "core-4bit-9x6": core_bmp(9, 6, 4, rows(9, 6, 4)),
         "core-8bit-13x7": core_bmp(13, 7, 8, rows(13, 7, 8)),
         "core-24bit-7x9": core_bmp(7, 9, 24, rows(7, 9, 24)),
-        # As tall as the reader allows a top-down picture to be.
-        "8bit-top-down-1x32767": bmp(1, -32767, 8, rows(1, 32767, 8)),
+        # As tall as a splash may be, top-down.
+        "8bit-top-down-1x4096": bmp(1, -4096, 8, rows(1, 4096, 8)),
         # Some writers pad the file; a little more than the pixels is fine.
         "8bit-padded-file-4x4": bmp(4, 4, 8, rows(4, 4, 8)) + b"\0\0",
+        # The reader forgives the last row's padding, and so does the check.
+        "8bit-last-padding-missing-13x7": bmp(13, 7, 8, rows(13, 7, 8))[:-3],
+        # The largest pictures a splash may be, as RLE that only ends (the
+        # reader fills the background): landscape and portrait.
+        "rle8-end-only-4096x2304": bmp(4096, 2304, 8, b"\0\1", compression=1),
+        "rle8-end-only-2304x4096": bmp(2304, -4096, 8, b"\0\1", compression=1),
     }
     return pictures
 
@@ -60,7 +68,15 @@ def valid_pictures():
 # Why a damaged picture is refused: the structure check's message, or for
 # files the toolkit's reader refuses safely by itself, the toolkit's own.
 NO_SIZE = "the picture has no size"
-TOO_LARGE = "the picture is too large"
+
+
+def too_large(width, height):
+    return f"the picture is {width} x {height} pixels, larger than a splash can be"
+
+
+ROWS_CUT_SHORT = "the file is too short for the picture's rows"
+DELTA_PAST_END = "an RLE delta moves past the picture's last row"
+NOT_REGULAR = "it is not a regular file"
 ONE_PLANE = "the picture does not have exactly one plane"
 HEADER_TOO_SMALL = "the picture header is too small"
 CORE_DEPTH = "a core header allows only 1, 4, 8 or 24 bits per pixel"
@@ -86,12 +102,32 @@ def damaged_pictures():
         "not-a-bmp": (b"GIF89a" + b"\0" * 64, TOOLKIT_NOT_BMP),
         "truncated-in-file-header": (good[:10], TOOLKIT_FAILED),
         "truncated-in-info-header": (good[:30], TOOLKIT_FAILED),
-        "truncated-in-pixels": (good[:len(good) // 2], TOOLKIT_CUT_SHORT),
+        "truncated-in-pixels": (good[:len(good) // 2], ROWS_CUT_SHORT),
+        # One pixel's bytes short of the last row.
+        "8bit-last-row-cut": (bmp(13, 7, 8, rows(13, 7, 8))[:-4], ROWS_CUT_SHORT),
+        "bitfields-rows-cut": (bmp(10, 4, 16, rows(10, 4, 16), compression=3, masks=(0xF800, 0x07E0, 0x001F, 0),
+                                   header_size=108)[:-30], ROWS_CUT_SHORT),
+        # Headers alone, claiming the largest picture a splash may be: the
+        # reader would allocate it all before it found the rows missing.
+        "24bit-headers-only-4096x2304": (bmp(4096, 2304, 24, b""), ROWS_CUT_SHORT),
+        # Larger than a screen, in as few bytes as the reader accepts: its
+        # cost is the size alone.
+        "24bit-headers-only-23170x23170": (bmp(23170, 23170, 24, b""), too_large(23170, 23170)),
+        "rle8-end-only-23170x23170": (bmp(23170, 23170, 8, b"\0\1", compression=1), too_large(23170, 23170)),
+        "rle8-end-only-4097x1": (bmp(4097, 1, 8, b"\0\1", compression=1), too_large(4097, 1)),
+        "rle8-end-only-1x4097": (bmp(1, -4097, 8, b"\0\1", compression=1), too_large(1, 4097)),
+        "rle8-end-only-4096x2305": (bmp(4096, 2305, 8, b"\0\1", compression=1), too_large(4096, 2305)),
+        "rle8-end-only-2305x4096": (bmp(2305, 4096, 8, b"\0\1", compression=1), too_large(2305, 4096)),
+        "rle8-end-only-7680x4320": (bmp(7680, 4320, 8, b"\0\1", compression=1), too_large(7680, 4320)),
+        "core-24bit-32767x32767": (core_bmp(32767, 32767, 24, b""), too_large(32767, 32767)),
+        "width-intmax": (bmp(2**31 - 1, 1, 24, b""), too_large(2**31 - 1, 1)),
+        "height-intmin-plus-one": (bmp(1, -2**31 + 1, 24, b""), too_large(1, 2**31 - 1)),
+        "height-intmin": (bmp(1, -2**31, 24, b""), NO_SIZE),
         "width-0": (bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE),
         "height-0": (bmp(16, 0, 24, b""), NO_SIZE),
         "width-negative": (bmp(-16, 16, 24, rows(16, 16, 24)), NO_SIZE),
-        "32767x32767": (bmp(32767, 32767, 24, rows(4, 4, 24)), TOO_LARGE),
-        "32767x32767-rle8": (bmp(32767, 32767, 8, b"\0\1", compression=1), TOO_LARGE),
+        "32767x32767": (bmp(32767, 32767, 24, rows(4, 4, 24)), too_large(32767, 32767)),
+        "32767x32767-rle8": (bmp(32767, 32767, 8, b"\0\1", compression=1), too_large(32767, 32767)),
         "colour-count-past-limit": (bmp(4, 4, 8, rows(4, 4, 8), colours_used=300, palette=b"\0" * 1024),
                                     "BMP: header has biClrUsed=300 when biBitCount=8"),
         "pixel-offset-past-end": (bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000), PIXELS_PAST_END),
@@ -104,7 +140,10 @@ def damaged_pictures():
         # A delta to the last row, then an absolute block past its end.
         "rle8-delta-below-last-row": (bmp(8, 2, 8, bytes((8, 1, 0, 2, 0, 1, 0, 3, 1, 2, 3, 0, 0, 1)),
                                           compression=1), ABSOLUTE_RUN_OUTSIDE),
-        "rle8-delta-past-bottom": (bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1), RUN_OUTSIDE),
+        "rle8-delta-past-bottom": (bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1), DELTA_PAST_END),
+        # A delta to just past the last row is harmless by itself; the run
+        # after it is not.
+        "rle8-delta-to-end-then-run": (bmp(8, 4, 8, bytes((0, 2, 0, 4, 4, 1, 0, 1)), compression=1), RUN_OUTSIDE),
         "rle8-delta-then-absolute-past-right": (bmp(8, 4, 8, bytes((0, 2, 7, 0, 0, 4, 1, 2, 3, 4, 0, 1)),
                                                     compression=1), ABSOLUTE_RUN_OUTSIDE),
         "rle8-run-index-past-palette": (bmp(8, 2, 8, bytes((8, 77, 0, 0, 0, 1)), compression=1, colours_used=4),
@@ -121,21 +160,23 @@ def damaged_pictures():
                                   HEADER_TOO_SMALL),
         "planes-0": (bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:], ONE_PLANE),
     }
-    # Top-down pictures taller than the reader's limit: it compares the
-    # signed height with its limit, so these get through to the decoding, and
-    # 129 deltas of 255 rows then put a run 381 bytes past the pixel buffer.
+    # Top-down pictures taller than the reader's own limit, which compares
+    # the signed height: it would decode them, and 129 deltas of 255 rows
+    # would put a run 381 bytes past the pixel buffer. No splash is that tall.
     deltas_past_end = b"\0\2\0\xff" * 129
     pictures.update({
         "rle8-top-down-32768-run-past-end": (bmp(1, -32768, 8, deltas_past_end + b"\1\7\0\1", compression=1),
-                                             RUN_OUTSIDE),
+                                             too_large(1, 32768)),
         "rle4-top-down-32768-run-past-end": (bmp(1, -32768, 4, deltas_past_end + b"\1\x77\0\1", compression=2),
-                                             RUN_OUTSIDE),
-        "rle8-top-down-32768-absolute-run-past-end": (
-            bmp(1, -32768, 8, deltas_past_end + b"\0\3\1\2\3\0\0\1", compression=1), ABSOLUTE_RUN_OUTSIDE),
+                                             too_large(1, 32768)),
         "8bit-top-down-32768-index-past-palette": (
-            bmp(1, -32768, 8, rows(1, 32768, 8, lambda x, y: 200), colours_used=2), PIXEL_PAST_TABLE),
+            bmp(1, -32768, 8, rows(1, 32768, 8, lambda x, y: 200), colours_used=2), too_large(1, 32768)),
         # A megabyte more than any encoding of a 4 x 4 picture.
         "8bit-megabyte-too-long": (bmp(4, 4, 8, rows(4, 4, 8)) + b"\0" * (1 << 20), FILE_TOO_LONG),
+        # The whole file is read: pictures without a colour table too.
+        "24bit-megabyte-too-long": (bmp(4, 4, 24, rows(4, 4, 24)) + b"\0" * (1 << 20), FILE_TOO_LONG),
+        "24bit-pixels-a-megabyte-on": (bmp(4, 4, 24, b"\0" * (1 << 20) + rows(4, 4, 24), pixel_offset=54 + (1 << 20)),
+                                       FILE_TOO_LONG),
     })
     core_good = core_bmp(16, 16, 24, rows(16, 16, 24))
     large_8bit = rows(40, 40, 8)
@@ -153,10 +194,48 @@ def damaged_pictures():
         "core-2bit": (core_bmp(8, 8, 2, b"\0" * 64, colours=4), CORE_DEPTH),
         "core-planes-0": (core_bmp(8, 8, 24, rows(8, 8, 24), planes=0), ONE_PLANE),
         "core-header-cut": (core_good[:20], TOOLKIT_FAILED),
-        "core-pixels-cut": (core_good[:len(core_good) // 2], TOOLKIT_CUT_SHORT),
-        "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], TOOLKIT_CUT_SHORT),
+        "core-pixels-cut": (core_good[:len(core_good) // 2], ROWS_CUT_SHORT),
+        "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], ROWS_CUT_SHORT),
+        # Compressed, a file cut short is the reader's to notice.
+        "rle8-cut-short": (bmp(13, 7, 8, rle8_rows(13, 7), compression=1)[:-20], TOOLKIT_CUT_SHORT),
     })
     return pictures
+
+
+# 2^31 rows in deltas of 255, and a delta with the rest: a row counter of
+# 32 bits wraps to just inside the picture, where the run that follows lands.
+# 3000 x 3000 as first found; 4096 x 2304, the largest size allowed, takes a
+# file of that length too.
+OVERFLOW_SIZE = 3000
+OVERFLOW_DELTAS = (2**31 + OVERFLOW_SIZE) // 255
+
+
+def overflow_program(bits):
+    """The overflowing RLE stream as (repeat, bytes) pairs."""
+    rest = 2**31 + OVERFLOW_SIZE - 255 * OVERFLOW_DELTAS
+    run = b"\xff\x05" if bits == 8 else b"\xff\x11"
+    return [(OVERFLOW_DELTAS, b"\0\2\0\xff"), (1, bytes((0, 2, 0, rest))), (1, run), (1, b"\0\1")]
+
+
+def overflow_headers(bits, top_down, width=OVERFLOW_SIZE, height=OVERFLOW_SIZE):
+    return bmp(width, -height if top_down else height, bits, b"", compression=1 if bits == 8 else 2)
+
+
+def overflow_pictures(directory):
+    """Writes the overflow pictures (about 33 MB each: bottom-up and top-down,
+    RLE8 and RLE4, and one at the largest size allowed) into `directory`:
+    {name: reason}."""
+    reasons = {}
+    variants = [(bits, top_down, OVERFLOW_SIZE, OVERFLOW_SIZE) for bits in (8, 4) for top_down in (False, True)]
+    variants += [(8, False, 4096, 2304), (4, True, 4096, 2304)]
+    for bits, top_down, width, height in variants:
+        name = f"rle{bits}-{'top-down-' if top_down else ''}row-overflow-{width}x{height}"
+        with open(Path(directory) / name, "wb") as out:
+            out.write(overflow_headers(bits, top_down, width, height))
+            for repeat, chunk in overflow_program(bits):
+                out.write(chunk * repeat)
+        reasons[name] = too_large(width, height) if width * height > 4096 * 2304 else DELTA_PAST_END
+    return reasons
 
 
 def edge_pictures():
@@ -188,9 +267,45 @@ def edge_pictures():
     return pictures
 
 
+def program(start, operations=()):
+    """An input of the structure-aware fuzz target (tests/fuzz/
+    picture_program_fuzz.cpp): the file's start, then (repeat, bytes) pairs."""
+    out = struct.pack("<H", len(start)) + start
+    for repeat, chunk in operations:
+        out += struct.pack("<I", repeat)[:3] + bytes((len(chunk),)) + chunk
+    return out
+
+
+def program_seeds():
+    """Seeds of the structure-aware target: every picture here that fits a
+    program's start whole, and the overflow pictures' programs with a
+    thousand deltas (quick to run; the mutator grows repeat counts), in the
+    picture's own size and in the largest allowed, and in the largest with
+    nearly as many deltas as it takes to overflow."""
+    seeds = {name: program(content) for name, content in all_seeds().items() if len(content) < 65536}
+    for bits in (8, 4):
+        for top_down in (False, True):
+            operations = overflow_program(bits)
+            operations[0] = (1000, operations[0][1])
+            name = f"rle{bits}-{'top-down-' if top_down else ''}deltas"
+            seeds[f"program-{name}"] = program(overflow_headers(bits, top_down), operations)
+            largest = overflow_headers(bits, top_down, 4096, 2304)
+            seeds[f"program-{name}-4096x2304"] = program(largest, operations)
+            # A walk within a quarter of a percent of 2^31 rows: slow to run,
+            # but most ways of growing its count take it over.
+            operations[0] = (8_400_000, operations[0][1])
+            seeds[f"program-{name}-near-overflow-4096x2304"] = program(largest, operations)
+    return seeds
+
+
+def all_seeds():
+    return {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
+            **edge_pictures()}
+
+
 if __name__ == "__main__":
-    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds).
-    seeds = {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
-             **edge_pictures()}
+    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds);
+    # corpus.py --programs DIRECTORY: the structure-aware target's seeds.
+    seeds = program_seeds() if sys.argv[1] == "--programs" else all_seeds()
     for name, content in seeds.items():
-        (Path(sys.argv[1]) / name).write_bytes(content)
+        (Path(sys.argv[-1]) / name).write_bytes(content)

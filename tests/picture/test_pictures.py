@@ -1,17 +1,23 @@
 """The front end's picture loading on valid BMPs of every kind and on a
-corpus of damaged ones, each run under valgrind memcheck: damaged files give
-the empty picture and a log message, never an invalid access or a crash."""
+corpus of damaged ones: damaged files give the empty picture and a log
+message saying why, never an invalid access or a crash. The same corpus goes
+through each build of the loader that the tests were given: the Debug build
+(also under valgrind memcheck), the release flags and UBSan builds of g++
+(scripts/test makes them), and the Windows program's loader under Wine."""
 
 import os
 import re
 import subprocess
+import sys
 from pathlib import Path
 
 import pytest
 
-from corpus import FILE_TOO_LONG, bmp, damaged_pictures, rows, valid_pictures
+from corpus import FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, overflow_pictures, rows, valid_pictures
 
-PROBE = os.environ["FRONTEND_PICTURE_PROBE"]
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from windows import wine_environment, windows_path  # noqa: E402
+
 RESULT = "loaded "
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
@@ -19,23 +25,62 @@ FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
 SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
 SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
 
+# Each build of the loader, by the variable that names its probe.
+BUILDS = {
+    "debug": "FRONTEND_PICTURE_PROBE",
+    "release": "FRONTEND_PICTURE_PROBE_RELEASE",
+    "ubsan": "FRONTEND_PICTURE_PROBE_UBSAN",
+    "wine": "FRONTEND_PICTURE_PROBE_WINDOWS",
+}
+LINUX_BUILDS = ["debug", "release", "ubsan"]
 
-def load_all(directory, names, under_valgrind):
-    command = [PROBE] + [str(directory / name) for name in names]
+
+def probe_of(build):
+    probe = os.environ.get(BUILDS[build])
+    if not probe:
+        pytest.skip(f"{BUILDS[build]} is not set: no {build} build of the picture probe to run")
+    return probe
+
+
+@pytest.fixture(scope="session")
+def wine_prefix(tmp_path_factory):
+    """scripts/test's prefix, else one of this run's own."""
+    return os.environ.get("FRONTEND_WINEPREFIX") or str(tmp_path_factory.mktemp("wine"))
+
+
+def load_all(build, directory, names, under_valgrind=False, wine_prefix=None):
+    probe = probe_of(build)
+    paths = [directory / name for name in names]
+    env = None
+    if build == "wine":
+        command = ["wine", probe] + [windows_path(path) for path in paths]
+        env = {**os.environ, **wine_environment(wine_prefix)}
+    else:
+        command = [probe] + [str(path) for path in paths]
     if under_valgrind:
         command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--errors-for-leak-kinds=none",
                    "--quiet", f"--suppressions={SUPPRESSIONS}"] + command
-    result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN)
-    assert result.returncode == 0, f"exit {result.returncode}\n{result.stderr[-4000:]}"
+    result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN, env=env)
+    assert result.returncode == 0, f"exit {result.returncode}\n{result.stdout[-2000:]}\n{result.stderr[-4000:]}"
     # Each file's log messages come just before its result line.
     loaded, messages, pending = {}, {}, []
     for line in result.stdout.splitlines():
+        line = line.rstrip("\r")
         if line.startswith(RESULT):
             path, size = line[len(RESULT):].rsplit(": ", 1)
-            loaded[Path(path).name], messages[Path(path).name], pending = size, "\n".join(pending), []
+            name = path.replace("\\", "/").rsplit("/", 1)[-1]
+            loaded[name], messages[name], pending = size, "\n".join(pending), []
         else:
             pending.append(line)
     return loaded, messages
+
+
+def assert_refused_for_their_reasons(loaded, messages, names, reasons):
+    assert {name: size for name, size in loaded.items() if size != "empty"} == {}
+    for name in names:
+        assert name in messages[name], f"no log message names {name}"
+        # Inputs found by the fuzzer have no recorded reason; any refusal will do.
+        assert reasons.get(name, "") in messages[name], f"{name} refused for another reason: {messages[name]}"
 
 
 @pytest.fixture(scope="module")
@@ -50,40 +95,97 @@ def corpus(tmp_path_factory):
     return directory
 
 
-@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
-def test_valid_pictures_load_at_their_size(corpus, under_valgrind):
+@pytest.fixture(scope="module")
+def overflows(tmp_path_factory):
+    """The overflow pictures, too big to keep in the tree: {name: reason}."""
+    directory = tmp_path_factory.mktemp("overflows")
+    return directory, overflow_pictures(directory)
+
+
+RUNS = [("debug", False), ("debug", True), ("release", False), ("ubsan", False), ("wine", False)]
+RUN_IDS = ["debug", "debug-valgrind", "release", "ubsan", "wine"]
+
+
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_valid_pictures_load_at_their_size(corpus, build, under_valgrind, wine_prefix):
     names = sorted(valid_pictures())
-    loaded, _ = load_all(corpus, names, under_valgrind)
+    loaded, _ = load_all(build, corpus, names, under_valgrind, wine_prefix)
     for name in names:
         width, height = re.search(r"(\d+)x(\d+)$", name).groups()
         assert loaded[name] == f"{width}x{height}", name
 
 
-@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
-def test_damaged_pictures_give_the_empty_picture_and_say_why(corpus, under_valgrind):
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_damaged_pictures_give_the_empty_picture_and_say_why(corpus, build, under_valgrind, wine_prefix):
     names = sorted(set(os.listdir(corpus)) - set(valid_pictures()))
-    loaded, messages = load_all(corpus, names, under_valgrind)
-    assert {name: size for name, size in loaded.items() if size != "empty"} == {}
+    loaded, messages = load_all(build, corpus, names, under_valgrind, wine_prefix)
     reasons = {name: reason for name, (_, reason) in damaged_pictures().items()}
-    for name in names:
-        assert name in messages[name], f"no log message names {name}"
-        # Inputs found by the fuzzer have no recorded reason; any refusal will do.
-        assert reasons.get(name, "") in messages[name], f"{name} refused for another reason"
+    assert_refused_for_their_reasons(loaded, messages, names, reasons)
 
 
-def test_missing_picture_is_reported_by_the_toolkit(tmp_path):
-    loaded, messages = load_all(tmp_path, ["absent.bmp"], under_valgrind=False)
+@pytest.mark.parametrize("build", ["debug", "release", "ubsan", "wine"])
+def test_row_counter_overflow_is_refused(overflows, build, wine_prefix):
+    """Millions of deltas would take a 32-bit row counter round to just inside
+    the picture; g++'s optimiser, assuming no overflow, once dropped the test
+    that caught it."""
+    directory, reasons = overflows
+    loaded, messages = load_all(build, directory, sorted(reasons), wine_prefix=wine_prefix)
+    assert_refused_for_their_reasons(loaded, messages, sorted(reasons), reasons)
+
+
+@pytest.mark.parametrize("build", ["debug", "wine"])
+def test_missing_picture_is_reported(tmp_path, build, wine_prefix):
+    loaded, messages = load_all(build, tmp_path, ["absent.bmp"], wine_prefix=wine_prefix)
     assert loaded == {"absent.bmp": "empty"}
-    assert "Failed to load image from file" in messages["absent.bmp"]
+    assert "file does not exist" in messages["absent.bmp"]
 
 
+@pytest.mark.parametrize("build", LINUX_BUILDS + ["wine"])
+def test_only_a_regular_file_is_read(tmp_path, build, wine_prefix):
+    """The picture's directory may be writable by others: a FIFO planted at
+    the picture's name must not hang the start (nobody writes to it), a
+    directory is no picture, and a link to a picture is followed."""
+    os.mkfifo(tmp_path / "fifo.bmp")
+    (tmp_path / "directory.bmp").mkdir()
+    (tmp_path / "picture-4x3.bmp").write_bytes(bmp(4, 3, 24, rows(4, 3, 24)))
+    (tmp_path / "link.bmp").symlink_to(tmp_path / "picture-4x3.bmp")
+    loaded, messages = load_all(build, tmp_path, ["fifo.bmp", "directory.bmp", "link.bmp"], wine_prefix=wine_prefix)
+    assert loaded == {"fifo.bmp": "empty", "directory.bmp": "empty", "link.bmp": "4x3"}
+    assert NOT_REGULAR in messages["fifo.bmp"]
+    # Windows refuses to open a directory as a file by itself ("Access denied").
+    assert "directory.bmp" in messages["directory.bmp"]
+    if build != "wine":
+        assert NOT_REGULAR in messages["directory.bmp"]
+
+
+@pytest.mark.parametrize("bits", [8, 24, 32])
+def test_the_picture_is_opened_once(tmp_path, bits):
+    """What the check saw is what the reader reads: one open of the path, for
+    every depth, so that a file swapped in after the check never reaches
+    the reader."""
+    picture = tmp_path / f"picture-{bits}.bmp"
+    picture.write_bytes(bmp(8, 4, bits, rows(8, 4, bits)))
+    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(tmp_path / "calls"),
+                             probe_of("debug"), str(picture)], capture_output=True, text=True,
+                            timeout=120 * SLOWDOWN)
+    assert result.stdout.splitlines()[-1] == f"loaded {picture}: 8x4"
+    opens = [line for line in (tmp_path / "calls").read_text().splitlines() if f'"{picture}"' in line]
+    assert len(opens) == 1, opens
+
+
+@pytest.mark.parametrize("start,length,reason", [
+    # Too long for a 16 x 16 picture, though not for a splash.
+    (bmp(16, 16, 8, rows(16, 16, 8)), 4 << 30, FILE_TOO_LONG),
+    # No BMP at all: longer than any picture the check lets through.
+    (b"GIF89a" + b"\0" * 64, 40 << 20, "bytes, larger than any picture it may hold"),
+], ids=["bmp-4GiB", "gif-40MiB"])
 @pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
-def test_a_huge_file_is_refused_before_it_is_read(tmp_path, under_valgrind):
-    """Four gigabytes (a sparse file) behind a 16 x 16 picture's headers: read
-    whole, it would exhaust the memory; the headers alone refuse it."""
+def test_a_huge_file_is_refused_before_it_is_read(tmp_path, start, length, reason, under_valgrind):
+    """A sparse file behind a few bytes: read whole, it would take the
+    memory; the headers and the length alone refuse it."""
     huge = tmp_path / "huge.bmp"
-    huge.write_bytes(bmp(16, 16, 8, rows(16, 16, 8)))
-    os.truncate(huge, 4 << 30)
-    loaded, messages = load_all(tmp_path, ["huge.bmp"], under_valgrind)
+    huge.write_bytes(start)
+    os.truncate(huge, length)
+    loaded, messages = load_all("debug", tmp_path, ["huge.bmp"], under_valgrind)
     assert loaded == {"huge.bmp": "empty"}
-    assert FILE_TOO_LONG in messages["huge.bmp"]
+    assert reason in messages["huge.bmp"]

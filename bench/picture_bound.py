@@ -1,0 +1,180 @@
+"""The cost of a picture at the picture check's size bound, run by hand:
+the largest pictures it lets through (4096 x 2304 and 2304 x 4096 at 32 bits
+a pixel with alpha, the costliest kind: 4 bytes a pixel in the file, the
+reader's picture and the window's bitmap alike), a refused 54-byte header
+claiming 23170 x 23170 and a refused 8K picture, beside a 1920 x 1080
+picture. For each, the time from
+the end of the ten-second wait to the picture on the screen (for the refused
+header, to the empty splash window) and the program's peak memory, on Linux
+(the release build bench/run makes) and, given the Windows build, under Wine.
+Writes bench/results/picture-bound.md.
+
+    bench/picture_bound.py LINUX_BUILD RUNS [WINDOWS_BUILD]
+"""
+
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import date
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(REPO / "tests" / "support"))
+sys.path.insert(0, str(REPO / "bench"))
+from bmp import bmp, pattern_pixel  # noqa: E402
+from records import records_of  # noqa: E402
+from screen import Screen, peak_rss_mib  # noqa: E402
+from wine_timing import close_wine, wine_prefix  # noqa: E402
+from windows import windows_path  # noqa: E402
+
+WAIT_S = 10.0
+WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-bound-"))
+RESULTS = REPO / "bench" / "results" / "picture-bound.md"
+
+
+def pattern_bmp32(width, height):
+    """A 32-bit bottom-up picture of pattern_pixel with opaque alpha, row by
+    row through byte tables (a pixel at a time would take minutes)."""
+    assert pattern_pixel(300, 7) == ((300 * 5 + 7) & 255, (7 * 3 + 300 // 7) & 255, (300 ^ 7) & 255)
+    red_base = bytes((x * 5) & 255 for x in range(width))
+    green_base = bytes((x // 7) & 255 for x in range(width))
+    blue_base = bytes(x & 255 for x in range(width))
+    shifted = [bytes((i + k) & 255 for i in range(256)) for k in range(256)]
+    flipped = [bytes(i ^ k for i in range(256)) for k in range(256)]
+    pixels = bytearray(4 * width * height)
+    row = bytearray(4 * width)
+    row[3::4] = b"\xff" * width
+    for y in range(height):
+        row[2::4] = red_base.translate(shifted[y & 255])
+        row[1::4] = green_base.translate(shifted[(3 * y) & 255])
+        row[0::4] = blue_base.translate(flipped[y & 255])
+        start = 4 * width * (height - 1 - y)
+        pixels[start:start + 4 * width] = row
+    return bmp(width, height, 32, bytes(pixels))
+
+
+def cases():
+    """(name, file, width, height shown)."""
+    return [
+        ("1920 x 1080, 32 bits", pattern_bmp32(1920, 1080), 1920, 1080),
+        ("4096 x 2304, 32 bits (largest allowed)", pattern_bmp32(4096, 2304), 4096, 2304),
+        ("2304 x 4096, 32 bits (largest allowed)", pattern_bmp32(2304, 4096), 2304, 4096),
+        ("23170 x 23170 header, 54 bytes (refused)", bmp(23170, 23170, 24, b""), 0, 0),
+        ("7680 x 4320, 32 bits (refused)", pattern_bmp32(7680, 4320), 0, 0),
+    ]
+
+
+def wait_shown(screen, process, width, height):
+    """When the picture is on the screen; for no picture, the empty window."""
+    if width:
+        return screen.wait_for_picture(process, "Yorvex", width, height, timeout=120)
+    deadline = time.time() + 120
+    while time.time() < deadline:
+        if screen.window_named("Yorvex", process.pid):
+            return time.time()
+        time.sleep(0.001)
+    raise RuntimeError("no splash window within 120 s")
+
+
+def run_once(screen, picture, width, height, windows=None):
+    """(seconds from the end of the wait to the picture, peak MiB)."""
+    place = Path(tempfile.mkdtemp(dir=WORK))
+    (place / "vostrelan").mkdir()
+    shutil.copy(picture, place / "vostrelan" / "yorvex1.bmp")
+    if windows:
+        program, env = windows
+        shutil.copy(Path(program).parent / "tests" / "standin" / "quake3.exe", place / "quake3.exe")
+        command = ["wine", program]
+        env = dict(env, STANDIN_RECORDS_WINDOWS=windows_path(place))
+    else:
+        command = [str(BUILD / "frontend")]
+        env = dict(screen.desktop.env, PATH=f"{BUILD / 'bench'}:{screen.desktop.env['PATH']}",
+                   BENCH_GAME_STAMP=str(place / "game.stamp"))
+    log = open(place / "output.txt", "w")
+    process = subprocess.Popen(command, cwd=place, env=env, stdout=log, stderr=log, start_new_session=True)
+    try:
+        try:
+            shown = wait_shown(screen, process, width, height)
+        except RuntimeError as error:
+            raise RuntimeError(f"{error}: status {process.poll()}, {(place / 'output.txt').read_text()[-2000:]}")
+        # The peak is taken after the window has settled (wine turns into
+        # the Windows process itself, same process id).
+        time.sleep(1.0)
+        memory = peak_rss_mib(process.pid)
+    finally:
+        process.kill()
+        process.wait()
+        log.close()
+    if windows:
+        (start,) = records_of(place, "quake3.exe", "start")
+        launched = start["launched"]
+    else:
+        launched = float((place / "game.stamp").read_text())
+    shutil.rmtree(place)
+    return shown - (launched + WAIT_S), memory
+
+
+def measure(screen, runs, windows=None):
+    figures = {}
+    for name, content, width, height in cases():
+        picture = WORK / "picture.bmp"
+        picture.write_bytes(content)
+        results = [run_once(screen, picture, width, height, windows) for _ in range(runs)]
+        figures[name] = ([t for t, _ in results], [m for _, m in results], len(content))
+    return figures
+
+
+def table(figures):
+    lines = ["| picture | file | time to picture, median (min-max) | peak memory, median (min-max) |",
+             "|---|---|---|---|"]
+    for name, (times, memory, size) in figures.items():
+        lines.append(f"| {name} | {size / 2**20:.1f} MiB | {statistics.median(times) * 1000:.0f} ms "
+                     f"({min(times) * 1000:.0f}-{max(times) * 1000:.0f}) | {statistics.median(memory):.0f} MiB "
+                     f"({min(memory):.0f}-{max(memory):.0f}) |")
+    return lines
+
+
+def write(sections):
+    RESULTS.write_text("\n".join([
+        "# The picture check's size bound: what the largest allowed picture costs", "",
+        f"Measured by `bench/picture_bound.py` on {date.today()} ({platform.machine()}, "
+        f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}, Xvfb 4400 x 2700). Time to picture "
+        "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds) to the first "
+        "moment the window shows the picture's first pixels and the last pixel the screen has room for; for "
+        "the refused pictures, to the empty splash window. Peak memory is the program's peak resident set "
+        "(VmHWM), one second after that. The bounds these must stay within: 2 s and 512 MiB.", "",
+        *sections]))
+
+
+def main():
+    runs = int(sys.argv[2])
+    sections = []
+    screen = Screen()
+    try:
+        sections += ["## Linux", "", f"The release build (`bench/run`'s, g++ -O3), {runs} runs each.", "",
+                     *table(measure(screen, runs)), ""]
+    finally:
+        screen.desktop.close()
+    write(sections)
+    if len(sys.argv) > 3:
+        screen = Screen()
+        env, prefix = wine_prefix(screen)
+        try:
+            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), env))
+        finally:
+            close_wine(screen, env, prefix)
+        sections += ["## Windows, under Wine", "",
+                     f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
+                     *table(figures), ""]
+        write(sections)
+    print(RESULTS.read_text())
+
+
+BUILD = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
+
+if __name__ == "__main__":
+    main()
