@@ -47,9 +47,10 @@ struct InputFile
 };
 
 // Opens the regular file at `path` (a symbolic link is followed) for
-// reading, never blocking on what sits there instead and never handing it
-// to a child process. Anything but a regular file, such as a FIFO, a device
-// or a directory, is refused. Lives in a source file of its own per platform
+// reading, never blocking on what sits there instead, never opening a device
+// or FIFO at all where the platform can look before it opens, and never
+// handing it to a child process. Anything but a regular file, such as a
+// FIFO, a device or a directory, is refused. Lives in a source file of its own per platform
 // (regular_file_*.cpp), linked by the picture library.
 InputFile OpenRegularFile(const wxString& path);
 

@@ -63,26 +63,8 @@ bool CanOpenMarker(const wxString& path)
 {
     // Reading through a link is harmless, so a link to a regular file counts
     // as the marker; a directory, a FIFO or a device does not, as a
-    // directory does not where the game comes from. Opening a device can
-    // itself do something (a serial line's modem signals), so the name is
-    // first only looked up, and the file opened for reading only once it is
-    // known to be regular: through the descriptor, so the same file.
-    const int located = open(path.fn_str(), O_PATH | O_CLOEXEC);
-    if (located < 0)
-        return false;
-    struct stat status;
-    bool isRegularFile = fstat(located, &status) == 0 && S_ISREG(status.st_mode);
-    if (isRegularFile)
-    {
-        char reopen[32];
-        std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", located);
-        const int descriptor = open(reopen, O_RDONLY | MARKER_OPEN_FLAGS);
-        isRegularFile = descriptor >= 0;
-        if (descriptor >= 0)
-            close(descriptor);
-    }
-    close(located);
-    return isRegularFile;
+    // directory does not where the game comes from.
+    return OpenRegularFile(path).file != nullptr;
 }
 
 MarkerFile CreateMarker(const wxString& path)

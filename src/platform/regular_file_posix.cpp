@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,10 +15,13 @@ namespace platform
 InputFile OpenRegularFile(const wxString& path)
 {
     InputFile result;
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never
-    // come; a regular file reads the same either way.
-    const int descriptor = open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    // Others may write the game's directory. Opening what sits at the name
+    // can itself do something (a FIFO waits for a writer, a serial line
+    // raises its modem signals), so the name is first only looked up, a
+    // link followed, and the file opened for reading once it is known to be
+    // regular: through the looked-up descriptor, so the very same file.
+    const int located = open(path.fn_str(), O_PATH | O_CLOEXEC);
+    if (located < 0)
     {
         const int error = errno;
         result.missing = error == ENOENT;
@@ -25,14 +29,23 @@ InputFile OpenRegularFile(const wxString& path)
         return result;
     }
     struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    int descriptor = -1;
+    if (fstat(located, &status) == 0 && S_ISREG(status.st_mode))
     {
-        close(descriptor);
-        result.refusal = "it is not a regular file";
-        return result;
+        char reopen[32];
+        std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", located);
+        descriptor = open(reopen, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0)
+            result.refusal = wxSysErrorMsgStr(errno);
     }
+    else
+    {
+        result.refusal = "it is not a regular file";
+    }
+    close(located);
     // Reads of a regular file never block, O_NONBLOCK or not.
-    result.file = std::make_unique<wxFile>(descriptor);
+    if (descriptor >= 0)
+        result.file = std::make_unique<wxFile>(descriptor);
     return result;
 }
 

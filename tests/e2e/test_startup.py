@@ -104,19 +104,24 @@ def opens_of(path):
 
 @pytest.mark.skipif(ON_WINE, reason="only the Linux program can look a name up without opening what it leads to "
                                     "(O_PATH); the Windows one opens it with CreateFile")
-def test_what_a_link_at_the_markers_name_leads_to_is_not_opened_unless_a_file(installation, run_frontend, tmp_path):
+@pytest.mark.parametrize("name", ["marker", "picture"])
+def test_what_a_link_at_a_files_name_leads_to_is_not_opened_unless_a_file(installation, run_frontend, tmp_path,
+                                                                          name):
     """Opening a device can itself do something (a serial line's modem
-    signals), so the front end looks first and opens only a regular file.
-    A FIFO stands in for the device: its opens can be counted."""
+    signals), so the front end looks first and opens only a regular file,
+    at the marker's name and at the picture's. A FIFO stands in for the
+    device: its opens can be counted."""
     device = tmp_path / "a-device"
     os.mkfifo(device)
-    installation.marker.symlink_to(device)
+    planted = getattr(installation, name)
+    planted.unlink(missing_ok=True)
+    planted.symlink_to(device)
     with opens_of(device) as opens:
         run = run_frontend()
         run.wait_for_splash()
         assert opens() == 0
         # The count's own positive control: an open through the same link.
-        os.close(os.open(installation.marker, os.O_RDONLY | os.O_NONBLOCK))
+        os.close(os.open(planted, os.O_RDONLY | os.O_NONBLOCK))
         assert opens() == 1
 
 
