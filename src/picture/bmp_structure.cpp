@@ -91,13 +91,16 @@ struct Picture
 // stop there, not merely refuse later pixels: the reader's own row is an int
 // too, and the 9 million deltas that a file of the largest picture may hold
 // would take both past 2^31, wrapping the reader's back into the picture.
-// BMP_CHECK_UNBOUNDED_DELTAS brings back the walk that did not stop, for the
-// fuzzer's positive control only (tests/CMakeLists.txt). Never in the
-// program.
+// BMP_CHECK_UNBOUNDED_DELTAS brings back the walk that did not stop, and the
+// four bytes a pixel an RLE file could hold then (LargestPixelData), without
+// which no file reaches the overflow: for the fuzzer's positive control only
+// (tests/CMakeLists.txt). Never in the program.
 #ifndef BMP_CHECK_UNBOUNDED_DELTAS
 constexpr bool STOP_AT_DELTA_PAST_END = true;
+constexpr long long RLE_BYTES_PER_PIXEL = 2;
 #else
 constexpr bool STOP_AT_DELTA_PAST_END = false;
+constexpr long long RLE_BYTES_PER_PIXEL = 4;
 #endif
 
 // Replays the reader's RLE state machine; every pixel it would write must
@@ -206,17 +209,20 @@ long long RowPixelBytes(const Picture& picture)
     return (static_cast<long long>(picture.width) * picture.bitsPerPixel + 7) / 8;
 }
 
-// The most pixel bytes any encoder could write for the picture: each row
-// padded to four bytes; in RLE, every pixel an escape of its own (a delta
-// costs four bytes), an end of line on every row and the end of the picture.
-// Width and height are within MAX_PICTURE_SIDE, and the product of both
-// within MAX_PICTURE_PIXELS, so the result stays below 2^26.
+// The most pixel bytes a sensible encoder writes for the picture: each row
+// padded to four bytes; in RLE, two bytes a pixel (a run of one pixel, or
+// absolute blocks of three with their pad byte, cost that much), an end of
+// line on every row and the end of the picture. More would only be escapes
+// that write little or nothing, each of which costs the reader a read: a
+// file of them at four bytes a pixel takes it twice as long as the largest
+// 32-bit picture. Width and height are within MAX_PICTURE_SIDE, and the
+// product of both within MAX_PICTURE_PIXELS, so the result stays below 2^26.
 long long LargestPixelData(const Picture& picture)
 {
     const long long width = picture.width;
     const long long height = picture.height;
     if (picture.compression == COMPRESSION_RLE8 || picture.compression == COMPRESSION_RLE4)
-        return 4 * width * height + 4 * height + 2;
+        return RLE_BYTES_PER_PIXEL * (width * height + height) + 2;
     return RowSize(picture) * height;
 }
 

@@ -43,9 +43,8 @@ constexpr int MAX_PICTURE_SIDE = 4096;
 constexpr long long MAX_PICTURE_PIXELS = 4096LL * 2304;
 
 // No file the check lets through is longer than this: the largest picture
-// with the largest headers and colour table, at 4 bytes a pixel (32 bits, or
-// RLE at its worst, with an end of line on every row), and the padding some
-// writers add.
+// with the largest headers and colour table, at 4 bytes a pixel (32 bits;
+// RLE is held to less), and the padding some writers add.
 constexpr long long BMP_PADDING_ALLOWED = 64 * 1024;
 constexpr long long MAX_BMP_FILE_SIZE =
     static_cast<long long>(BMP_HEADERS_SIZE) + 256 * 4 + 4 * MAX_PICTURE_PIXELS + 4 * MAX_PICTURE_SIDE + 2 +

@@ -234,7 +234,9 @@ def overflow_pictures(directory):
             out.write(overflow_headers(bits, top_down, width, height))
             for repeat, chunk in overflow_program(bits):
                 out.write(chunk * repeat)
-        reasons[name] = too_large(width, height) if width * height > 4096 * 2304 else DELTA_PAST_END
+        # Two bytes a pixel is all an RLE file may hold: 2^31 rows of deltas
+        # do not fit into a file that any picture allowed may have.
+        reasons[name] = too_large(width, height) if width * height > 4096 * 2304 else FILE_TOO_LONG
     return reasons
 
 

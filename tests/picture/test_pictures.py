@@ -127,7 +127,10 @@ def test_damaged_pictures_give_the_empty_picture_and_say_why(corpus, build, unde
 def test_row_counter_overflow_is_refused(overflows, build, wine_prefix):
     """Millions of deltas would take a 32-bit row counter round to just inside
     the picture; g++'s optimiser, assuming no overflow, once dropped the test
-    that caught it."""
+    that caught it. No RLE file of an allowed picture is long enough for them
+    any more: every build refuses them from their length, before the walk
+    (whose own stop the corpus and the structure-aware fuzzer's control
+    check)."""
     directory, reasons = overflows
     loaded, messages = load_all(build, directory, sorted(reasons), wine_prefix=wine_prefix)
     assert_refused_for_their_reasons(loaded, messages, sorted(reasons), reasons)
