@@ -63,7 +63,8 @@ def main(arguments):
         "picture runs from the end of the ten-second wait (the game's launch as Wine recorded it, plus ten "
         "seconds) to the first moment the window shows the 640x352 picture. The floor "
         "(`bench/floor_window.cpp` with `FLOOR_GAME_WAIT_MS`) launches the game, sleeps, loads the picture and "
-        "shows the same window, built with the same toolkit and flags. Absolute times under Wine vary from machine "
+        "shows the same window, built with the same toolkit, flags and resources (the manifest among them). "
+        "Absolute times under Wine vary from machine "
         "to machine and day to day; the ratios are the figures to compare.", "",
         "| program | time to picture, ms: median (min-max) | peak memory, MiB: median (min-max) |",
         "|---|---|---|",
