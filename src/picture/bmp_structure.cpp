@@ -275,13 +275,14 @@ BmpHeaderResult ParseBmpHeader(const unsigned char* data, std::size_t size, std:
         picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
         picture.compression = coreHeader ? COMPRESSION_NONE : ReadI32(header + 16);
         picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
-        // Magnitudes below 2^31 + 1 each, taken in long long: no overflow,
-        // INT_MIN included.
+        // Magnitudes of at most 2^31 each (INT_MIN's included), taken in
+        // long long: the product is at most 2^62.
         result.claimedPixels = std::llabs(static_cast<long long>(picture.width)) *
                                std::llabs(static_cast<long long>(picture.height));
     }
 
-    // #2
+    // #2: past a smaller header the reader's position in the file and its
+    // idea of it would part.
     if (!coreHeader && headerSize < 40)
         return refuse("the picture header is too small");
     if (!headerRead)
