@@ -109,6 +109,8 @@ function(add_frontend_executable name wait_ms)
   else()
     set(platform_source "${FRONTEND_SOURCE_DIR}/platform/platform_posix.cpp")
   endif()
+  # What both platforms' settings-file reads share.
+  list(APPEND platform_source "${FRONTEND_SOURCE_DIR}/platform/bounded_read.cpp")
 
   add_executable(${name} WIN32
     "${FRONTEND_SOURCE_DIR}/app/frontend_app.cpp"

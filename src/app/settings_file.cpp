@@ -76,53 +76,44 @@ struct Key
     Check check;
 };
 
-wxString Take(const wxString& problem, wxString& field, const wxString& value)
+// A text setting: kept as written once its rule accepts it.
+template <wxString (*rule)(const wxString&), wxString Settings::*field>
+wxString Text(const wxString& value, Settings& settings)
 {
+    const wxString problem = rule(value);
     if (problem.empty())
-        field = value;
+        settings.*field = value;
     return problem;
 }
 
+// A rule with its length bound.
+template <wxString (*rule)(const wxString&, std::size_t), std::size_t maxLength>
+wxString Bounded(const wxString& value)
+{
+    return rule(value, maxLength);
+}
+
+namespace rules = setting_rules;
+
+wxString Wait(const wxString& value, Settings& settings)
+{
+    return rules::CheckWait(value, settings.waitMilliseconds);
+}
+
 const Key KEYS[] = {
-    {"Game", "Program",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckGameProgram(value), settings.gameProgram, value); }},
-    {"Game", "Arguments",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckGameArguments(value), settings.gameArguments, value); }},
-    {"Game", "ModDirectory",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckModDirectory(value), settings.modDirectory, value); }},
-    {"Game", "WaitMilliseconds",
-     [](const wxString& value, Settings& settings)
-     { return setting_rules::CheckWait(value, settings.waitMilliseconds); }},
-    {"Splash", "Picture",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckPlainName(value), settings.pictureName, value); }},
-    {"Splash", "Marker",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckPlainName(value), settings.markerName, value); }},
-    {"Splash", "Title",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckText(value, setting_rules::TITLE_MAX_LENGTH), settings.title, value); }},
-    {"Splash", "ExitButton",
-     [](const wxString& value, Settings& settings) {
-         return Take(setting_rules::CheckLabel(value, setting_rules::BUTTON_LABEL_MAX_LENGTH), settings.exitLabel,
-                     value);
-     }},
+    {"Game", "Program", Text<rules::CheckGameProgram, &Settings::gameProgram>},
+    {"Game", "Arguments", Text<rules::CheckGameArguments, &Settings::gameArguments>},
+    {"Game", "ModDirectory", Text<rules::CheckModDirectory, &Settings::modDirectory>},
+    {"Game", "WaitMilliseconds", Wait},
+    {"Splash", "Picture", Text<rules::CheckPlainName, &Settings::pictureName>},
+    {"Splash", "Marker", Text<rules::CheckPlainName, &Settings::markerName>},
+    {"Splash", "Title", Text<Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>, &Settings::title>},
+    {"Splash", "ExitButton", Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::exitLabel>},
     {"Splash", "WebPageButton",
-     [](const wxString& value, Settings& settings) {
-         return Take(setting_rules::CheckLabel(value, setting_rules::BUTTON_LABEL_MAX_LENGTH),
-                     settings.webPageLabel, value);
-     }},
+     Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::webPageLabel>},
     {"Splash", "CheckBox",
-     [](const wxString& value, Settings& settings) {
-         return Take(setting_rules::CheckLabel(value, setting_rules::CHECKBOX_LABEL_MAX_LENGTH),
-                     settings.dontShowAgainLabel, value);
-     }},
-    {"Splash", "WebPage",
-     [](const wxString& value, Settings& settings)
-     { return Take(setting_rules::CheckWebPage(value), settings.webPageAddress, value); }},
+     Text<Bounded<rules::CheckLabel, rules::CHECKBOX_LABEL_MAX_LENGTH>, &Settings::dontShowAgainLabel>},
+    {"Splash", "WebPage", Text<rules::CheckWebPage, &Settings::webPageAddress>},
 };
 
 const Key* FindKey(const wxString& section, const wxString& name)
@@ -141,24 +132,28 @@ bool IsSection(const wxString& name)
                        [&name](const Key& key) { return name.CmpNoCase(key.section) == 0; });
 }
 
-std::vector<wxString> GroupsHere(wxFileConfig& config)
+// The reader's groups or entries at its current path: it lists both the
+// same way.
+using NextName = bool (wxFileConfig::*)(wxString& name, long& index) const;
+
+std::vector<wxString> NamesHere(wxFileConfig& config, NextName first, NextName next)
 {
     std::vector<wxString> names;
     wxString name;
     long index = 0;
-    for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
+    for (bool more = (config.*first)(name, index); more; more = (config.*next)(name, index))
         names.push_back(name);
     return names;
 }
 
+std::vector<wxString> GroupsHere(wxFileConfig& config)
+{
+    return NamesHere(config, &wxFileConfig::GetFirstGroup, &wxFileConfig::GetNextGroup);
+}
+
 std::vector<wxString> EntriesHere(wxFileConfig& config)
 {
-    std::vector<wxString> names;
-    wxString name;
-    long index = 0;
-    for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index))
-        names.push_back(name);
-    return names;
+    return NamesHere(config, &wxFileConfig::GetFirstEntry, &wxFileConfig::GetNextEntry);
 }
 
 // Without escapes, the reader would take "bin\mygame.exe" for "binygame.exe"

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -72,19 +74,6 @@ int MaskSpan(std::uint32_t mask, int bitsPerPixel)
     return lowest < 0 ? 0 : highest - lowest + 1;
 }
 
-// Sizes and counts from the file, as read. Each takes part in arithmetic
-// only once it is known to lie within MAX_PICTURE_SIDE, 32 bits per pixel
-// and 256 colours: every product below stays far inside long long, most
-// inside int.
-struct Picture
-{
-    int width;
-    int height;
-    int bitsPerPixel;
-    int compression;
-    int colourCount;
-};
-
 // The walk's row, as the reader counts it. A delta adds up to 255 rows, and
 // the walk stops at the first delta that takes the row past the picture's
 // end, so the row never exceeds height + 255: an int holds it. The walk must
@@ -108,7 +97,7 @@ constexpr long long RLE_BYTES_PER_PIXEL = 4;
 // column stays below width + 255 + 255: a delta adds at most 255 to a column
 // below the width (the row ends at the width), and a run or an absolute
 // block is refused at its first pixel past the width.
-std::string CheckRle(const Picture& picture, ByteReader bytes)
+std::string CheckRle(const BmpHeader& picture, ByteReader bytes)
 {
     const bool rle4 = picture.compression == COMPRESSION_RLE4;
     const auto pixelFits = [&](int row, int column) {
@@ -197,14 +186,14 @@ std::string CheckRle(const Picture& picture, ByteReader bytes)
 }
 
 // The reader's `linesize`: a row's bytes padded to four (at most 16384).
-long long RowSize(const Picture& picture)
+long long RowSize(const BmpHeader& picture)
 {
     return ((static_cast<long long>(picture.width) * picture.bitsPerPixel + 31) / 32) * 4;
 }
 
 // The bytes of a row the reader takes as pixels; it reads the rest of the
 // row's padding too, but gives up on the last row's quietly.
-long long RowPixelBytes(const Picture& picture)
+long long RowPixelBytes(const BmpHeader& picture)
 {
     return (static_cast<long long>(picture.width) * picture.bitsPerPixel + 7) / 8;
 }
@@ -217,7 +206,7 @@ long long RowPixelBytes(const Picture& picture)
 // file of them at four bytes a pixel takes it twice as long as the largest
 // 32-bit picture. Width and height are within MAX_PICTURE_SIDE, and the
 // product of both within MAX_PICTURE_PIXELS, so the result stays below 2^26.
-long long LargestPixelData(const Picture& picture)
+long long LargestPixelData(const BmpHeader& picture)
 {
     const long long width = picture.width;
     const long long height = picture.height;
@@ -226,7 +215,7 @@ long long LargestPixelData(const Picture& picture)
     return RowSize(picture) * height;
 }
 
-std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
+std::string CheckPaletteIndexes(const BmpHeader& picture, ByteReader bytes)
 {
     const int pixelsPerByte = 8 / picture.bitsPerPixel;
     const long long usedBytes = (static_cast<long long>(picture.width) + pixelsPerByte - 1) / pixelsPerByte;
@@ -256,79 +245,106 @@ std::string CheckPaletteIndexes(const Picture& picture, ByteReader bytes)
 
 } // namespace
 
-std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize)
+BmpHeaderResult ParseBmpHeader(const unsigned char* data, std::size_t size, std::size_t fileSize)
 {
-    // Shorter headers make the reader give up on its own.
+    BmpHeaderResult result;
+    const auto refuse = [&result](std::string why) {
+        result.verdict = BmpHeaderVerdict::Refused;
+        result.refusal = std::move(why);
+        return result;
+    };
+    BmpHeader& picture = result.header;
+
+    // #1: shorter headers make the reader give up on its own.
     if (size < 18 || data[0] != 'B' || data[1] != 'M')
-        return {};
+        return result;
     const long long pixelOffset = ReadI32(data + 10);
     const int headerSize = ReadI32(data + 14);
-    const bool coreHeader = headerSize == 12;
-    if (!coreHeader && headerSize < 40)
-        return "the picture header is too small";
-    if (size < 14 + static_cast<std::size_t>(coreHeader ? 12 : 40))
-        return {};
-
+    picture.coreHeader = headerSize == 12;
+    const bool coreHeader = picture.coreHeader;
+    // #3: the reader reads 40 bytes of any header but the core one, whatever
+    // its size says.
+    const bool headerRead = size >= 14 + static_cast<std::size_t>(coreHeader ? 12 : 40);
     const unsigned char* header = data + 14;
-    Picture picture;
-    picture.width = coreHeader ? ReadI16(header + 4) : ReadI32(header + 4);
-    picture.height = coreHeader ? ReadI16(header + 6) : ReadI32(header + 8);
-    const int planes = ReadU16(header + (coreHeader ? 8 : 12));
-    picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
-    picture.compression = coreHeader ? COMPRESSION_NONE : ReadI32(header + 16);
-    picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
+    int planes = 0;
+    if (headerRead)
+    {
+        picture.width = coreHeader ? ReadI16(header + 4) : ReadI32(header + 4);
+        picture.height = coreHeader ? ReadI16(header + 6) : ReadI32(header + 8);
+        planes = ReadU16(header + (coreHeader ? 8 : 12));
+        picture.bitsPerPixel = ReadU16(header + (coreHeader ? 10 : 14));
+        picture.compression = coreHeader ? COMPRESSION_NONE : ReadI32(header + 16);
+        picture.colourCount = coreHeader ? 0 : ReadI32(header + 32);
+        // Magnitudes of at most 2^31 each (INT_MIN's included), taken in
+        // long long: the product is at most 2^62.
+        result.claimedPixels = std::llabs(static_cast<long long>(picture.width)) *
+                               std::llabs(static_cast<long long>(picture.height));
+    }
 
+    // #2: past a smaller header the reader's position in the file and its
+    // idea of it would part.
+    if (!coreHeader && headerSize < 40)
+        return refuse("the picture header is too small");
+    if (!headerRead)
+        return result;
+
+    // #5
     if (picture.width <= 0 || picture.height == 0 || picture.height == INT_MIN)
-        return "the picture has no size";
-    // The reader ignores both, and would decode such a file as something it
-    // is not.
+        return refuse("the picture has no size");
+    // #6: the reader ignores both, and would decode such a file as something
+    // it is not.
     if (planes != 1)
-        return "the picture does not have exactly one plane";
+        return refuse("the picture does not have exactly one plane");
+    // #7, Windows' own rule for core headers.
     if (coreHeader && picture.bitsPerPixel != 1 && picture.bitsPerPixel != 4 && picture.bitsPerPixel != 8 &&
         picture.bitsPerPixel != 24)
-        return "a core header allows only 1, 4, 8 or 24 bits per pixel";
-    // A negative height is a top-down picture; INT_MIN, whose negation would
-    // overflow, is refused above. Only from here on are the sizes bounded.
+        return refuse("a core header allows only 1, 4, 8 or 24 bits per pixel");
+    // #5: a negative height is a top-down picture; INT_MIN, whose negation
+    // would overflow, is refused above. Only from here on are the sizes
+    // bounded.
     if (picture.height < 0)
         picture.height = -picture.height;
-    // The reader allocates the whole picture before it reads a pixel (and,
-    // compressed, a file of a few bytes can fill it), so the size alone sets
-    // its cost: no larger than a screen. The product is taken in long long,
-    // where two values below 2^31 cannot overflow.
+    // #4 and #15: the reader allocates the whole picture before it reads a
+    // pixel (and, compressed, a file of a few bytes can fill it), so the size
+    // alone sets its cost: no larger than a screen. The product is taken in
+    // long long, where two values below 2^31 cannot overflow.
     if (picture.width > MAX_PICTURE_SIDE || picture.height > MAX_PICTURE_SIDE ||
         static_cast<long long>(picture.width) * picture.height > MAX_PICTURE_PIXELS)
-        return "the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-               " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) +
-               " a side and " + std::to_string(MAX_PICTURE_PIXELS) + " in all)";
+        return refuse("the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                      " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) +
+                      " a side and " + std::to_string(MAX_PICTURE_PIXELS) + " in all)");
 
+    // #7 and #8: the reader refuses these itself.
     const int depth = picture.bitsPerPixel;
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
-        return {}; // refused by the reader itself
+        return result;
     const int compression = picture.compression;
     if (compression != COMPRESSION_NONE && compression != COMPRESSION_RLE8 && compression != COMPRESSION_RLE4 &&
         compression != COMPRESSION_BITFIELDS)
-        return {};
+        return result;
     if ((compression == COMPRESSION_RLE8 && depth != 8) || (compression == COMPRESSION_RLE4 && depth != 4) ||
         (compression == COMPRESSION_BITFIELDS && depth != 16 && depth != 32))
-        return {};
+        return result;
+    // #9
     if (picture.colourCount < 0 || picture.colourCount > 256)
-        return {};
+        return result;
 
     // headerSize is an int, so the sum stays below 2^31 + 14.
     const long long headerEnd = 14LL + headerSize;
+    // #10
     if (compression == COMPRESSION_BITFIELDS)
     {
         if (size < 14 + 40 + 12)
-            return {};
+            return result;
         for (int channel = 0; channel < 3; ++channel)
         {
             const std::uint32_t mask = ReadU32(header + 40 + 4 * channel);
             if (depth == 16 && (mask > 0xFFFF || MaskSpan(mask, depth) > 8))
-                return "a colour mask is wider than the reader can scale";
+                return refuse("a colour mask is wider than the reader can scale");
         }
     }
 
-    // At most 256 entries of 4 bytes.
+    // #11 to #13: at most 256 entries of 4 bytes.
     long long paletteBytes = 0;
     if (depth < 16)
     {
@@ -336,36 +352,46 @@ std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size
             picture.colourCount = 1 << depth;
         paletteBytes = static_cast<long long>(picture.colourCount) * (coreHeader ? 3 : 4);
     }
-    // The reader takes the whole table, then the pixels from wherever it
-    // ends: an offset inside the table means the table was cut short.
+    // #14: the reader takes the whole table, then the pixels from wherever
+    // it ends: an offset inside the table means the table was cut short.
     if (pixelOffset >= headerEnd && pixelOffset < headerEnd + paletteBytes)
-        return "the colour table is cut short by the pixel data";
+        return refuse("the colour table is cut short by the pixel data");
     // Both operands below 2^32, so is the start; compared with the file's
     // size unsigned, which any size_t fits.
-    const long long pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
+    picture.pixelStart = headerEnd + paletteBytes < pixelOffset ? pixelOffset : headerEnd + paletteBytes;
     const auto fileBytes = static_cast<unsigned long long>(fileSize);
-    if (static_cast<unsigned long long>(pixelStart) > fileBytes)
-        return "the pixel data starts past the end of the file";
+    if (static_cast<unsigned long long>(picture.pixelStart) > fileBytes)
+        return refuse("the pixel data starts past the end of the file");
     // The file is read into memory whole before its pixels are checked: a
     // file much longer than any encoding of its picture is not read at all,
     // nor one whose pixels start far past its headers. Some writers pad the
     // file a little. The bound is below 2^26, the start below 2^32.
     if (fileBytes - static_cast<unsigned long long>(headerEnd + paletteBytes) >
         static_cast<unsigned long long>(LargestPixelData(picture) + BMP_PADDING_ALLOWED))
-        return "the file is larger than its picture can be";
-    // Uncompressed, the reader needs every row's pixels (it forgives only the
-    // last row's padding), and it allocates the picture before it finds out:
-    // a file too short for its rows is refused from its headers. At most
-    // 4096 rows of 16384 bytes past a start below 2^32.
+        return refuse("the file is larger than its picture can be");
+    // #19: uncompressed, the reader needs every row's pixels (it forgives
+    // only the last row's padding), and it allocates the picture before it
+    // finds out: a file too short for its rows is refused from its headers.
+    // At most 4096 rows of 16384 bytes past a start below 2^32.
     if ((compression == COMPRESSION_NONE || compression == COMPRESSION_BITFIELDS) &&
-        static_cast<unsigned long long>(pixelStart + RowSize(picture) * (picture.height - 1) +
+        static_cast<unsigned long long>(picture.pixelStart + RowSize(picture) * (picture.height - 1) +
                                         RowPixelBytes(picture)) > fileBytes)
-        return "the file is too short for the picture's rows";
-    if (depth >= 16)
-        return {};
+        return refuse("the file is too short for the picture's rows");
+    result.verdict = BmpHeaderVerdict::Sound;
+    return result;
+}
 
-    ByteReader pixels(data, size, static_cast<std::size_t>(pixelStart));
-    if (compression == COMPRESSION_RLE8 || compression == COMPRESSION_RLE4)
+std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize)
+{
+    const BmpHeaderResult headers = ParseBmpHeader(data, size, fileSize);
+    if (headers.verdict != BmpHeaderVerdict::Sound)
+        return headers.refusal;
+    const BmpHeader& picture = headers.header;
+    // #13: at 16 bits and more the pixels index no colour table.
+    if (picture.bitsPerPixel >= 16)
+        return {};
+    ByteReader pixels(data, size, static_cast<std::size_t>(picture.pixelStart));
+    if (picture.compression == COMPRESSION_RLE8 || picture.compression == COMPRESSION_RLE4)
         return CheckRle(picture, pixels);
     return CheckPaletteIndexes(picture, pixels);
 }

@@ -29,6 +29,45 @@ inline std::string FindBmpDamage(const unsigned char* data, std::size_t size)
     return FindBmpDamage(data, size, size);
 }
 
+// A BMP file's headers as the reader takes them, once the check has
+// bounded them. Each value takes part in arithmetic only once it is known to
+// lie within MAX_PICTURE_SIDE, 32 bits per pixel and 256 colours: every
+// product the check takes stays far inside long long, most inside int.
+struct BmpHeader
+{
+    bool coreHeader = false; // the 12-byte header, 16-bit sizes
+    int width = 0;           // 1 to MAX_PICTURE_SIDE
+    int height = 0;          // 1 to MAX_PICTURE_SIDE, a top-down picture's as well
+    int bitsPerPixel = 0;    // 1, 4, 8, 16, 24 or 32
+    int compression = 0;     // the file's field, 0 to 3, one that goes with the depth
+    int colourCount = 0;     // below 16 bits the colour table's entries, 1 to 256; unused above
+    long long pixelStart = 0; // where the reader takes the pixels from, within the file
+};
+
+enum class BmpHeaderVerdict
+{
+    LeftToReader, // not a BMP, headers cut short, or a kind the reader refuses by itself
+    Refused,      // unsafe or unaffordable to hand to the reader: `refusal` says why
+    Sound,        // `header` holds: the pixels are what is left to check
+};
+
+struct BmpHeaderResult
+{
+    BmpHeaderVerdict verdict = BmpHeaderVerdict::LeftToReader;
+    std::string refusal;
+    BmpHeader header; // as far as it was read; bounded only when Sound
+    // |width| x |height| as the header claims them, before any check; 0 when
+    // the file does not hold the header.
+    long long claimedPixels = 0;
+};
+
+// The one reading of a BMP file's headers: the checks of reader_conditions.md
+// in the order of its rows, up to the pixels. `data` holds the first `size`
+// bytes of a file of `fileSize` bytes: the headers (BMP_HEADERS_SIZE bytes)
+// are enough to refuse a picture larger than a splash can be, or a file
+// larger or shorter than its picture.
+BmpHeaderResult ParseBmpHeader(const unsigned char* data, std::size_t size, std::size_t fileSize);
+
 // Headers of every kind the reader knows fit in this many leading bytes.
 constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
 

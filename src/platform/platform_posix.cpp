@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/bounded_read.h"
+
 #include "common/frontend_constants.h"
 
 #include <cerrno>
@@ -157,30 +159,23 @@ SettingsFile ReadSettingsFile(const wxString& path, std::size_t maximumBytes)
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         settings.problem = "is not a regular file";
-    else if (static_cast<unsigned long long>(status.st_size) > maximumBytes)
-        settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
     else
     {
-        // One byte more than allowed tells a file that grew meanwhile.
-        settings.bytes.resize(maximumBytes + 1);
-        std::size_t total = 0;
-        while (total < settings.bytes.size())
-        {
-            const ssize_t got = read(descriptor, &settings.bytes[total], settings.bytes.size() - total);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
+        const auto readSome = [descriptor](char* buffer, std::size_t count, wxString& problem) -> std::size_t {
+            for (;;)
             {
-                settings.problem = "cannot be read: " + wxString(std::strerror(errno));
-                break;
+                const ssize_t got = read(descriptor, buffer, count);
+                if (got >= 0)
+                    return static_cast<std::size_t>(got);
+                if (errno != EINTR)
+                {
+                    problem = "cannot be read: " + wxString(std::strerror(errno));
+                    return 0;
+                }
             }
-            if (got == 0)
-                break;
-            total += static_cast<std::size_t>(got);
-        }
-        settings.bytes.resize(total);
-        if (settings.problem.empty() && total > maximumBytes)
-            settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
+        };
+        // A regular file's size is never negative.
+        ReadBoundedFile(settings, static_cast<unsigned long long>(status.st_size), maximumBytes, readSome);
     }
     close(descriptor);
     return settings;

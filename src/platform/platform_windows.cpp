@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/bounded_read.h"
+
 #include "common/frontend_constants.h"
 
 #include <cstdlib>
@@ -223,29 +225,19 @@ SettingsFile ReadSettingsFile(const wxString& path, std::size_t maximumBytes)
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
         (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
         settings.problem = "is not a regular file";
-    else if (information.nFileSizeHigh != 0 || information.nFileSizeLow > maximumBytes)
-        settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
     else
     {
-        // One byte more than allowed tells a file that grew meanwhile.
-        settings.bytes.resize(maximumBytes + 1);
-        std::size_t total = 0;
-        while (total < settings.bytes.size())
-        {
+        const auto readSome = [file](char* buffer, std::size_t count, wxString& problem) -> std::size_t {
+            // At most the bound and one byte: a DWORD holds it.
             DWORD got = 0;
-            if (!ReadFile(file, &settings.bytes[total], static_cast<DWORD>(settings.bytes.size() - total), &got,
-                          nullptr))
-            {
-                settings.problem = "cannot be read: " + wxSysErrorMsgStr(GetLastError());
-                break;
-            }
-            if (got == 0)
-                break;
-            total += got;
-        }
-        settings.bytes.resize(total);
-        if (settings.problem.empty() && total > maximumBytes)
-            settings.problem = wxString::Format("is larger than %zu bytes", maximumBytes);
+            if (ReadFile(file, buffer, static_cast<DWORD>(count), &got, nullptr))
+                return got;
+            problem = "cannot be read: " + wxSysErrorMsgStr(GetLastError());
+            return 0;
+        };
+        const unsigned long long size =
+            static_cast<unsigned long long>(information.nFileSizeHigh) << 32 | information.nFileSizeLow;
+        ReadBoundedFile(settings, size, maximumBytes, readSome);
     }
     CloseHandle(file);
     return settings;

@@ -142,6 +142,19 @@ def test_the_example_file_changes_nothing_renamed_or_not(desktop, installation, 
     assert installation.marker.read_bytes() == MARKER_TEXT
 
 
+def test_a_settings_file_of_the_largest_size_allowed_is_obeyed(desktop, installation, run_frontend):
+    """The size bound lets a file of exactly 64 KiB through (the refusals
+    below hold one of a byte more)."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    content = "[Splash]\nTitle=Largest\n; "
+    settings.write_bytes((content + "x" * (65536 - len(content) - 1) + "\n").encode())
+    assert settings.stat().st_size == 65536
+    run = run_frontend(program)
+    window = run.wait_for_splash(title="^Largest$")
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+
+
 def write(text):
     return lambda path: path.write_bytes(text.encode() if isinstance(text, str) else text)
 
@@ -193,7 +206,7 @@ REFUSALS = [
     ("page-quote", write("[Splash]\nWebPage=http://example.org/a';touch pwned;'\n"), "[Splash] WebPage has '''"),
     ("page-cmd", write("[Splash]\nWebPage=http://example.org/a&calc\n"), "[Splash] WebPage has '&'"),
     ("page-variable", write("[Splash]\nWebPage=http://example.org/%PATH%\n"), "[Splash] WebPage has '%'"),
-    ("too-large", write("; " + "x" * 65536 + "\n"), "is larger than 65536 bytes"),
+    ("too-large", write("; " + "x" * 65534 + "\n"), "is larger than 65536 bytes"),
     ("directory", make_directory, "is not a regular file"),
     ("link", make_link, "is a link, not a regular file"),
     ("fifo", make_fifo, "is not a regular file"),

@@ -28,20 +28,7 @@ namespace
 // Big but sound pictures are legal and only slow the fuzzer down.
 bool IsHuge(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 26)
-        return false;
-    const auto read16 = [&](std::size_t at) {
-        return static_cast<std::int16_t>(data[at] | (data[at + 1] << 8));
-    };
-    const auto read32 = [&](std::size_t at) {
-        return static_cast<std::int32_t>(data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) |
-                                         (static_cast<std::uint32_t>(data[at + 3]) << 24));
-    };
-    // The 12-byte core header keeps 16-bit sizes, the others 32-bit ones.
-    const bool coreHeader = read32(14) == 12;
-    const long long width = std::llabs(static_cast<long long>(coreHeader ? read16(18) : read32(18)));
-    const long long height = std::llabs(static_cast<long long>(coreHeader ? read16(20) : read32(22)));
-    return width * height > (1LL << 22);
+    return ParseBmpHeader(data, size, size).claimedPixels > (1LL << 22);
 }
 
 #ifndef FUZZ_WITHOUT_THE_CHECK
