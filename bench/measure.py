@@ -222,7 +222,7 @@ def write_results(figures):
         size = f"{width}x{height}"
         floor_build = [p - med(figures["oninit"]) for p in pick("floor " + size, "picture")]
         for label, values, unit in [
-            ("game start to first paint (10000 set)", pick(size, "wait"), ms),
+            (f"game start to first paint ({WAIT_S * 1000:.0f} set)", pick(size, "wait"), ms),
             ("time to picture after the wait", pick(size, "picture"), ms),
             ("floor: build and paint the same window", floor_build, ms),
             ("feh: start to picture", pick("feh " + size, "picture"), ms),

@@ -13,18 +13,18 @@ from datetime import date
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure import BUILD, REPO, RUNS, WORK, environment, installation, ms, row, stamp  # noqa: E402
+from measure import BUILD, REPO, RUNS, WAIT_S, WORK, environment, installation, ms, row, stamp  # noqa: E402
 from screen import Screen  # noqa: E402
 from bmp import bmp24  # noqa: E402
 
 RESULTS = REPO / "bench" / "results" / "settings.md"
 # Every key, each at the value the program has without the file, so that
 # both starts do the same work after reading it.
-EVERY_KEY = """[Game]
+EVERY_KEY = f"""[Game]
 Program = quake3.exe
 Arguments = +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game vostrelan +set r_fullscreen 1
 ModDirectory = vostrelan
-WaitMilliseconds = 10000
+WaitMilliseconds = {WAIT_S * 1000:.0f}
 [Splash]
 Picture = yorvex1.bmp
 Marker = yorvex.cfg
@@ -49,7 +49,7 @@ def start(screen, with_settings):
     game = stamp(place / "game.stamp")
     process.kill()
     process.wait()
-    return {"launch": game - started, "picture": shown - (game + 10.0)}
+    return {"launch": game - started, "picture": shown - (game + WAIT_S)}
 
 
 def main():
