@@ -76,9 +76,8 @@ bool IsDeviceName(const wxString& name)
 
 wxString CheckPlainName(const wxString& value)
 {
-    const wxString printable = CheckPrintable(value, NAME_MAX_LENGTH);
-    if (!printable.empty())
-        return printable;
+    if (const wxString problem = CheckPrintable(value, NAME_MAX_LENGTH); !problem.empty())
+        return problem;
     for (const wxUniChar character : value)
     {
         if (wxString("<>:\"/\\|?*").Find(character) != wxNOT_FOUND)
@@ -95,9 +94,8 @@ wxString CheckPlainName(const wxString& value)
 
 wxString CheckModDirectory(const wxString& value)
 {
-    const wxString name = CheckPlainName(value);
-    if (!name.empty())
-        return name;
+    if (const wxString problem = CheckPlainName(value); !problem.empty())
+        return problem;
     if (value.Contains(" ") || value.Contains("'"))
         return "contains a blank or a quote, which would split the game's fs_game argument";
     return wxString();
@@ -105,9 +103,8 @@ wxString CheckModDirectory(const wxString& value)
 
 wxString CheckGameProgram(const wxString& value)
 {
-    const wxString printable = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH);
-    if (!printable.empty())
-        return printable;
+    if (const wxString problem = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH); !problem.empty())
+        return problem;
     if (value[0] == '\\' || value[0] == '/' || (value.length() > 1 && value[1] == ':'))
         return "is not relative to the installation";
     if (value.Contains(" ") || value.Contains("'"))
@@ -165,9 +162,8 @@ wxString CheckWait(const wxString& value, unsigned long& milliseconds)
 
 wxString CheckText(const wxString& value, std::size_t maxLength)
 {
-    const wxString printable = CheckPrintable(value, maxLength);
-    if (!printable.empty())
-        return printable;
+    if (const wxString problem = CheckPrintable(value, maxLength); !problem.empty())
+        return problem;
     if (value.Strip(wxString::both).empty())
         return "is blank";
     return wxString();
@@ -175,9 +171,8 @@ wxString CheckText(const wxString& value, std::size_t maxLength)
 
 wxString CheckLabel(const wxString& value, std::size_t maxLength)
 {
-    const wxString text = CheckText(value, maxLength);
-    if (!text.empty())
-        return text;
+    if (const wxString problem = CheckText(value, maxLength); !problem.empty())
+        return problem;
     int accessKeys = 0;
     for (std::size_t i = 0; i < value.length(); ++i)
     {
@@ -201,9 +196,8 @@ wxString CheckLabel(const wxString& value, std::size_t maxLength)
 
 wxString CheckWebPage(const wxString& value)
 {
-    const wxString printable = CheckPrintable(value, WEB_PAGE_MAX_LENGTH);
-    if (!printable.empty())
-        return printable;
+    if (const wxString problem = CheckPrintable(value, WEB_PAGE_MAX_LENGTH); !problem.empty())
+        return problem;
     wxString rest;
     if (!value.StartsWith("http://", &rest) && !value.StartsWith("https://", &rest))
         return "does not begin with http:// or https://";
