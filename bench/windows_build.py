@@ -14,13 +14,13 @@ import sys
 import zipfile
 from pathlib import Path
 
-from wine_timing import WORK, WineScreen, time_to_picture
+from wine_timing import WORK, WineScreen, stripped, time_to_picture
 
 
 def unpack(label, directory):
-    """The build's frontend.exe and the size of its zip: the stripped program
-    inside a release zip, or a build folder's program as it was linked (size
-    None)."""
+    """The build's stripped frontend.exe and the size of its zip: the
+    program inside a release zip, or a stripped copy of a build folder's
+    program (zip size None)."""
     directory = Path(directory)
     zips = sorted(directory.glob("frontend-*-windows-x86_64.zip"))
     if zips:
@@ -28,7 +28,7 @@ def unpack(label, directory):
         with zipfile.ZipFile(zips[-1]) as archive:
             archive.extractall(target)
         return target / "frontend.exe", zips[-1].stat().st_size
-    return directory / "frontend.exe", None
+    return stripped(directory / "frontend.exe", f"{label}.exe"), None
 
 
 def main(arguments):

@@ -10,24 +10,16 @@ peak memory is the process's. Writes bench/results/windows-floor.md.
 """
 
 import platform
-import shutil
 import statistics
 import subprocess
 import sys
 from datetime import date
 from pathlib import Path
 
-from wine_timing import WORK, WineScreen, time_to_picture
+from wine_timing import WineScreen, stripped, time_to_picture
 
 RESULTS = Path(__file__).resolve().parent / "results" / "windows-floor.md"
 HEADING = "# Under Wine: frontend.exe beside its Windows floor"
-
-
-def stripped(program, name):
-    copy = WORK / name
-    shutil.copy(program, copy)
-    subprocess.run(["x86_64-w64-mingw32-strip", copy], check=True)
-    return copy
 
 
 def main(arguments):

@@ -7,6 +7,7 @@ recorded it, plus ten seconds) to the first moment the window shows the
 picture."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -22,7 +23,15 @@ STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
 
-__all__ = ["WORK", "time_to_picture", "WineScreen"]
+__all__ = ["WORK", "time_to_picture", "stripped", "WineScreen"]
+
+
+def stripped(program, name):
+    """A stripped copy of a Windows program, as a release zip holds it."""
+    copy = WORK / name
+    shutil.copy(program, copy)
+    subprocess.run(["x86_64-w64-mingw32-strip", copy], check=True)
+    return copy
 
 
 def installation(picture=None):
