@@ -4,7 +4,8 @@ program's time to picture under Wine is bench/run-windows's (one way of
 measuring it, bench/wine_timing.py).
 
 Every time is wall-clock, taken on both sides where two processes meet (the
-stand-in game writes the time of its first instruction), and a picture
+tests' stand-in game, tests/linux/standin.cpp, records the time of its first
+instruction, "time" in its records), and a picture
 counts as shown from the first moment its window's pixels match it, polled
 on the X server after the window is mapped. Each figure is the median of
 the runs, with min and max."""
@@ -12,6 +13,7 @@ the runs, with min and max."""
 import os
 import platform
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -20,13 +22,14 @@ import time
 from datetime import date
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tests" / "support"))
-sys.path.insert(0, str(REPO / "bench"))
-from bmp import bmp24  # noqa: E402
-from screen import Screen, peak_rss_mib  # noqa: E402
+from screen import Screen, peak_rss_mib
+from support import REPO
+from support.bmp import bmp24
+from support.installation import Installation
 
 BUILD = Path(sys.argv[1])
+# The tests' stand-in for the game and the opener (bench/run builds it).
+STANDIN = BUILD / "tests" / "standin"
 RUNS = int(sys.argv[2])
 SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
 WAIT_S = 10.0
@@ -38,28 +41,35 @@ def stamp(path):
     return float(path.read_text()) if path.exists() and path.read_text().strip() else None
 
 
+def game_started(place):
+    """The first instruction of the stand-in game's first start, if any."""
+    starts = place.starts_of("quake3.exe")
+    return starts[0]["time"] if starts else None
+
 
 def cpu_seconds(pid):
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def installation(width, height, marker=False, windows_game=None):
-    place = Path(tempfile.mkdtemp(dir=WORK))
-    (place / "vostrelan").mkdir()
-    shutil.copy(WORK / f"picture-{width}x{height}.bmp", place / "vostrelan" / "yorvex1.bmp")
+def installation(width, height, marker=False):
+    """An installation laid out as the tests lay it out, with a picture of
+    the size and, if asked, the marker."""
+    place = Installation(tempfile.mkdtemp(dir=WORK), STANDIN)
+    shutil.copy(WORK / f"picture-{width}x{height}.bmp", place.picture)
     if marker:
-        (place / "vostrelan" / "yorvex.cfg").write_bytes(b"x")
-    if windows_game:
-        shutil.copy(windows_game, place / "quake3.exe")
+        place.marker.write_bytes(b"x")
     return place
 
 
 def environment(screen, place):
-    env = dict(screen.desktop.env)
-    env["PATH"] = f"{BUILD / 'bench'}:{env['PATH']}"
-    env["BENCH_GAME_STAMP"] = str(place / "game.stamp")
-    return env
+    return place.environment(screen.desktop.env)
+
+
+def wait_for_the_game(place):
+    while game_started(place) is None:
+        time.sleep(0.001)
+    return game_started(place)
 
 
 def end(process):
@@ -75,10 +85,10 @@ def summary(values):
 def run_frontend(screen, width, height, measure_idle):
     place = installation(width, height)
     started = time.time()
-    process = subprocess.Popen([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+    process = subprocess.Popen([BUILD / "frontend"], cwd=place.dir, env=environment(screen, place),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     shown = screen.wait_for_picture(process, "Yorvex", width, height, timeout=40)
-    game = stamp(place / "game.stamp")
+    game = game_started(place)
     time.sleep(0.5)
     result = {"launch": game - started, "wait": shown - game, "picture": shown - (game + WAIT_S),
               "rss": peak_rss_mib(process.pid)}
@@ -93,7 +103,7 @@ def run_frontend(screen, width, height, measure_idle):
 def run_marker_path(screen):
     place = installation(640, 352, marker=True)
     started = time.time()
-    subprocess.run([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+    subprocess.run([BUILD / "frontend"], cwd=place.dir, env=environment(screen, place),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     return time.time() - started
 
@@ -101,12 +111,13 @@ def run_marker_path(screen):
 def run_shell_launcher(screen):
     place = installation(640, 352)
     started = time.time()
-    process = subprocess.Popen(["sh", "-c", "quake3.exe +set vm_cgame 2 & sleep 10"], cwd=place,
-                               env=environment(screen, place))
-    while stamp(place / "game.stamp") is None:
-        time.sleep(0.001)
-    end(process)
-    return stamp(place / "game.stamp") - started
+    process = subprocess.Popen(["sh", "-c", "quake3.exe +set vm_cgame 2 & sleep 10"], cwd=place.dir,
+                               env=environment(screen, place), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, start_new_session=True)
+    game = wait_for_the_game(place)
+    os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
+    return game - started
 
 
 def run_frontend_launch(screen):
@@ -114,21 +125,20 @@ def run_frontend_launch(screen):
     waited for."""
     place = installation(640, 352, marker=True)
     started = time.time()
-    process = subprocess.Popen([BUILD / "frontend"], cwd=place, env=environment(screen, place),
+    process = subprocess.Popen([BUILD / "frontend"], cwd=place.dir, env=environment(screen, place),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    while stamp(place / "game.stamp") is None:
-        time.sleep(0.001)
+    game = wait_for_the_game(place)
     end(process)
-    return stamp(place / "game.stamp") - started
+    return game - started
 
 
 def run_floor_oninit(screen):
     place = installation(640, 352)
     env = environment(screen, place)
-    env["BENCH_STAMP"] = str(place / "oninit.stamp")
+    env["BENCH_STAMP"] = str(place.records / "oninit.stamp")
     started = time.time()
     subprocess.run([BUILD / "bench" / "floor_oninit"], env=env, check=False)
-    return stamp(place / "oninit.stamp") - started
+    return stamp(place.records / "oninit.stamp") - started
 
 
 def run_viewer(screen, command, name, width, height):

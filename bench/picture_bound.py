@@ -9,7 +9,7 @@ header, to the empty splash window) and the program's peak memory, on Linux
 (the release build bench/run makes) and, given the Windows build, under Wine.
 Writes bench/results/picture-bound.md.
 
-    bench/picture_bound.py LINUX_BUILD RUNS [WINDOWS_BUILD]
+    scripts/lib/python bench/picture_bound.py LINUX_BUILD RUNS [WINDOWS_BUILD]
 """
 
 import platform
@@ -22,14 +22,11 @@ import time
 from datetime import date
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tests" / "support"))
-sys.path.insert(0, str(REPO / "bench"))
-from bmp import bmp, pattern_pixel  # noqa: E402
-from records import records_of  # noqa: E402
-from screen import Screen, peak_rss_mib  # noqa: E402
-from wine_timing import close_wine, wine_prefix  # noqa: E402
-from windows import windows_path  # noqa: E402
+from screen import Screen, peak_rss_mib
+from support import REPO
+from support.bmp import bmp, pattern_pixel
+from support.installation import Installation
+from wine_timing import WineScreen
 
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-bound-"))
@@ -81,26 +78,27 @@ def wait_shown(screen, process, width, height):
 
 
 def run_once(screen, picture, width, height, windows=None):
-    """(seconds from the end of the wait to the picture, peak MiB)."""
-    place = Path(tempfile.mkdtemp(dir=WORK))
-    (place / "vostrelan").mkdir()
-    shutil.copy(picture, place / "vostrelan" / "yorvex1.bmp")
+    """(seconds from the end of the wait to the picture, peak MiB);
+    `windows`: the Windows program and its Wine prefix's environment."""
     if windows:
         program, env = windows
-        shutil.copy(Path(program).parent / "tests" / "standin" / "quake3.exe", place / "quake3.exe")
+        place = Installation(tempfile.mkdtemp(dir=WORK),
+                             windows_game=Path(program).parent / "tests" / "standin" / "quake3.exe")
         command = ["wine", program]
-        env = dict(env, STANDIN_RECORDS_WINDOWS=windows_path(place))
     else:
+        place = Installation(tempfile.mkdtemp(dir=WORK), BUILD / "tests" / "standin")
         command = [str(BUILD / "frontend")]
-        env = dict(screen.desktop.env, PATH=f"{BUILD / 'bench'}:{screen.desktop.env['PATH']}",
-                   BENCH_GAME_STAMP=str(place / "game.stamp"))
-    log = open(place / "output.txt", "w")
-    process = subprocess.Popen(command, cwd=place, env=env, stdout=log, stderr=log, start_new_session=True)
+        env = screen.desktop.env
+    shutil.copy(picture, place.picture)
+    output = place.records / "output.txt"
+    log = open(output, "w")
+    process = subprocess.Popen(command, cwd=place.dir, env=place.environment(env), stdout=log, stderr=log,
+                               start_new_session=True)
     try:
         try:
             shown = wait_shown(screen, process, width, height)
         except RuntimeError as error:
-            raise RuntimeError(f"{error}: status {process.poll()}, {(place / 'output.txt').read_text()[-2000:]}")
+            raise RuntimeError(f"{error}: status {process.poll()}, {output.read_text()[-2000:]}")
         # The peak is taken after the window has settled (wine turns into
         # the Windows process itself, same process id).
         time.sleep(1.0)
@@ -109,12 +107,11 @@ def run_once(screen, picture, width, height, windows=None):
         process.kill()
         process.wait()
         log.close()
-    if windows:
-        (start,) = records_of(place, "quake3.exe", "start")
-        launched = start["launched"]
-    else:
-        launched = float((place / "game.stamp").read_text())
-    shutil.rmtree(place)
+    (start,) = place.starts_of("quake3.exe")
+    # Under Wine the process's creation as Wine recorded it; on Linux the
+    # stand-in's first instruction (the kernel counts the fork in 10 ms ticks).
+    launched = start["launched"] if windows else start["time"]
+    shutil.rmtree(place.dir.parent)
     return shown - (launched + WAIT_S), memory
 
 
@@ -143,7 +140,7 @@ def write(sections):
         "# The picture check's size bound: what the largest allowed picture costs", "",
         f"Measured by `bench/picture_bound.py` on {date.today()} ({platform.machine()}, "
         f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}, Xvfb 4400 x 2700). Time to picture "
-        "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds) to the first "
+        "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds: its first instruction on Linux, its creation as Wine recorded it under Wine) to the first "
         "moment the window shows the picture's first pixels and the last pixel the screen has room for; for "
         "the refused pictures, to the empty splash window. Peak memory is the program's peak resident set "
         "(VmHWM), one second after that. The bounds these must stay within: 2 s and 512 MiB.", "",
@@ -161,12 +158,11 @@ def main():
         screen.desktop.close()
     write(sections)
     if len(sys.argv) > 3:
-        screen = Screen()
-        env, prefix = wine_prefix(screen)
+        screen = WineScreen()
         try:
-            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), env))
+            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), screen.env))
         finally:
-            close_wine(screen, env, prefix)
+            screen.close()
         sections += ["## Windows, under Wine", "",
                      f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
                      *table(figures), ""]

@@ -1,12 +1,10 @@
 """An X screen for the benchmarks, and when a picture counts as shown on it."""
 
-import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
-from bmp import pattern_pixel  # noqa: E402
-from desktop import Desktop  # noqa: E402
+from support.bmp import pattern_pixel
+from support.desktop import Desktop
 
 
 def peak_rss_mib(pid):

@@ -2,20 +2,17 @@
 (the file is read and checked before it) and time to picture after the
 wait, without a file and with one that sets every key, interleaved run by
 run. Writes bench/results/settings.md. Run by hand after bench/run has built
-the programs: python3 bench/settings_cost.py build/bench [RUNS]"""
+the programs: scripts/lib/python bench/settings_cost.py build/bench [RUNS]"""
 
 import shutil
 import subprocess
-import sys
-import tempfile
 import time
 from datetime import date
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from measure import BUILD, REPO, RUNS, WAIT_S, WORK, environment, installation, ms, row, stamp  # noqa: E402
-from screen import Screen  # noqa: E402
-from bmp import bmp24  # noqa: E402
+from measure import BUILD, RUNS, WAIT_S, WORK, environment, game_started, installation, row
+from screen import Screen
+from support import REPO
+from support.bmp import bmp24
 
 RESULTS = REPO / "bench" / "results" / "settings.md"
 # Every key, each at the value the program has without the file, so that
@@ -38,15 +35,15 @@ WebPage = http://www.example.com/yorvex
 
 def start(screen, with_settings):
     place = installation(640, 352)
-    program = place / "frontend"
+    program = place.dir / "frontend"
     shutil.copy(BUILD / "frontend", program)
     if with_settings:
-        (place / "frontend.ini").write_text(EVERY_KEY)
+        (place.dir / "frontend.ini").write_text(EVERY_KEY)
     started = time.time()
-    process = subprocess.Popen([program], cwd=place, env=environment(screen, place),
+    process = subprocess.Popen([program], cwd=place.dir, env=environment(screen, place),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     shown = screen.wait_for_picture(process, "Yorvex", 640, 352, timeout=40)
-    game = stamp(place / "game.stamp")
+    game = game_started(place)
     process.kill()
     process.wait()
     return {"launch": game - started, "picture": shown - (game + WAIT_S)}

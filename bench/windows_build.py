@@ -6,7 +6,7 @@ front end started the game, as Wine recorded it, plus ten seconds) to the
 first moment the window shows the picture. Runs are interleaved, so that the
 machine's drift hits every build alike. Prints a Markdown section.
 
-    /usr/bin/python3 bench/windows_build.py before=/tmp/before after=dist [RUNS]
+    scripts/lib/python bench/windows_build.py before=/tmp/before after=dist [RUNS]
 """
 
 import statistics
@@ -14,14 +14,13 @@ import sys
 import zipfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from wine_timing import WORK, Screen, close_wine, time_to_picture, wine_prefix  # noqa: E402
+from wine_timing import WORK, WineScreen, stripped, time_to_picture
 
 
 def unpack(label, directory):
-    """The build's frontend.exe and the size of its zip: the stripped program
-    inside a release zip, or a build folder's program as it was linked (size
-    None)."""
+    """The build's stripped frontend.exe and the size of its zip: the
+    program inside a release zip, or a stripped copy of a build folder's
+    program (zip size None)."""
     directory = Path(directory)
     zips = sorted(directory.glob("frontend-*-windows-x86_64.zip"))
     if zips:
@@ -29,22 +28,21 @@ def unpack(label, directory):
         with zipfile.ZipFile(zips[-1]) as archive:
             archive.extractall(target)
         return target / "frontend.exe", zips[-1].stat().st_size
-    return directory / "frontend.exe", None
+    return stripped(directory / "frontend.exe", f"{label}.exe"), None
 
 
 def main(arguments):
     runs = int(arguments[-1]) if arguments[-1].isdigit() else 5
     builds = dict(argument.split("=", 1) for argument in arguments if "=" in argument)
     programs = {label: unpack(label, directory) for label, directory in builds.items()}
-    screen = Screen()
-    env, prefix = wine_prefix(screen)
+    screen = WineScreen()
     times = {label: [] for label in builds}
     try:
         for _ in range(runs):
             for label, (program, _) in programs.items():
-                times[label].append(time_to_picture(screen, program, env))
+                times[label].append(time_to_picture(screen, program, screen.env))
     finally:
-        close_wine(screen, env, prefix)
+        screen.close()
 
     print(f"| build | frontend.exe (stripped) | zip | time to picture under Wine, ms: median (min-max) of {runs} |")
     print("|---|---|---|---|")

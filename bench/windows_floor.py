@@ -6,37 +6,28 @@ moment each started the game, as Wine recorded it, plus ten seconds) to the
 first moment the window shows the 640x352 picture (bench/wine_timing.py);
 peak memory is the process's. Writes bench/results/windows-floor.md.
 
-    bench/windows_floor.py FRONTEND_EXE FLOOR_EXE [RUNS]
+    scripts/lib/python bench/windows_floor.py FRONTEND_EXE FLOOR_EXE [RUNS]
 """
 
 import platform
-import shutil
 import statistics
 import subprocess
 import sys
 from datetime import date
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-from wine_timing import WORK, Screen, close_wine, time_to_picture, wine_prefix  # noqa: E402
+from wine_timing import WineScreen, stripped, time_to_picture
 
 RESULTS = Path(__file__).resolve().parent / "results" / "windows-floor.md"
 HEADING = "# Under Wine: frontend.exe beside its Windows floor"
-
-
-def stripped(program, name):
-    copy = WORK / name
-    shutil.copy(program, copy)
-    subprocess.run(["x86_64-w64-mingw32-strip", copy], check=True)
-    return copy
 
 
 def main(arguments):
     runs = int(arguments[2]) if len(arguments) > 2 else 15
     frontend, floor = stripped(arguments[0], "frontend.exe"), stripped(arguments[1], "floor.exe")
     picture = "vostrelan\\yorvex1.bmp"
-    screen = Screen()
-    env, prefix = wine_prefix(screen)
+    screen = WineScreen()
+    env = screen.env
     times, memory = {"front end": [], "floor": []}, {"front end": [], "floor": []}
     try:
         # One start of each first, unmeasured: the prefix's first programs
@@ -47,7 +38,7 @@ def main(arguments):
             times["front end"].append(time_to_picture(screen, frontend, env, memory=memory["front end"]))
             times["floor"].append(time_to_picture(screen, floor, env, "Floor", [picture], memory["floor"]))
     finally:
-        close_wine(screen, env, prefix)
+        screen.close()
 
     def figures(values, scale, unit):
         return (f"{statistics.median(values) * scale:.{unit}f} ({min(values) * scale:.{unit}f}-"

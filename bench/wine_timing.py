@@ -1,42 +1,55 @@
 """Time to picture of a Windows program under Wine, measured one way for
-every benchmark that needs it: in a fresh installation with a 640x352
-picture and the stand-in game, from the end of the ten-second wait (the
-moment the program started the game, as the stand-in's record says, plus ten
-seconds) to the first moment the window shows the picture."""
+every benchmark that needs it: in a fresh installation laid out as the tests
+lay it out, with a 640x352 picture and the tests' Windows stand-in game,
+from the end of the ten-second wait (the moment the program started the
+game, "launched" in the stand-in's record: the process's creation as Wine
+recorded it, plus ten seconds) to the first moment the window shows the
+picture."""
 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(REPO / "tests" / "support"))
-sys.path.insert(0, str(REPO / "bench"))
-from bmp import bmp24  # noqa: E402
-from records import records_of  # noqa: E402
-from screen import Screen, peak_rss_mib  # noqa: E402
-from windows import wine_environment, windows_path  # noqa: E402
+from screen import Screen, peak_rss_mib
+from support import REPO
+from support.installation import Installation
+from support.wine import WinePrefix
 
 STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
                                    REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"))
 WAIT_S = 10.0
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
 
-__all__ = ["Screen", "WORK", "time_to_picture", "wine_prefix", "close_wine"]
+__all__ = ["WORK", "time_to_picture", "stripped", "WineScreen"]
+
+
+def stripped(program, name):
+    """A stripped copy of a Windows program, as a release zip holds it."""
+    copy = WORK / name
+    shutil.copy(program, copy)
+    subprocess.run(["x86_64-w64-mingw32-strip", copy], check=True)
+    return copy
+
+
+def installation(picture=None):
+    """A fresh installation with the Windows stand-in game and the 640x352
+    picture (or `picture`'s bytes)."""
+    place = Installation(tempfile.mkdtemp(dir=WORK), windows_game=STANDIN_GAME)
+    if picture is None:
+        place.set_picture(640, 352)
+    else:
+        place.picture.write_bytes(picture)
+    return place
 
 
 def time_to_picture(screen, program, env, title="Yorvex", arguments=(), memory=None):
     """Seconds from the end of the wait to the picture; appends the
     process's peak memory in MiB to `memory`."""
-    place = Path(tempfile.mkdtemp(dir=WORK))
-    (place / "vostrelan").mkdir()
-    (place / "vostrelan" / "yorvex1.bmp").write_bytes(bmp24(640, 352))
-    shutil.copy(STANDIN_GAME, place / "quake3.exe")
-    run_env = dict(env, STANDIN_RECORDS_WINDOWS=windows_path(place))
-    process = subprocess.Popen(["wine", program, *arguments], cwd=place, env=run_env,
+    place = installation()
+    process = subprocess.Popen(["wine", program, *arguments], cwd=place.dir, env=place.environment(env),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         shown = screen.wait_for_picture(process, title, 640, 352, timeout=90)
@@ -47,20 +60,19 @@ def time_to_picture(screen, program, env, title="Yorvex", arguments=(), memory=N
     finally:
         process.kill()
         process.wait()
-    (start,) = records_of(place, "quake3.exe", "start")
+    (start,) = place.starts_of("quake3.exe")
     return shown - (start["launched"] + WAIT_S)
 
 
-def wine_prefix(screen):
-    """A fresh Wine prefix, its server up: (environment, prefix)."""
-    prefix = tempfile.mkdtemp(prefix="frontend-bench-wine-")
-    env = dict(screen.desktop.env, **wine_environment(prefix))
-    subprocess.run(["wineserver", "--persistent"], env=env, check=False)
-    subprocess.run(["wineboot", "--init"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return env, prefix
+class WineScreen(Screen):
+    """The benchmarks' screen with a fresh Wine prefix on it, its server
+    and services up; `env` runs programs in it. close() ends both."""
 
+    def __init__(self):
+        super().__init__()
+        self.wine = WinePrefix(self.desktop.env)
+        self.env = self.wine.env
 
-def close_wine(screen, env, prefix):
-    subprocess.run(["wineserver", "--kill"], env=env, check=False)
-    screen.desktop.close()
-    shutil.rmtree(prefix, ignore_errors=True)
+    def close(self):
+        self.wine.stop()
+        self.desktop.close()

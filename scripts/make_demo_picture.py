@@ -1,13 +1,13 @@
-#!/usr/bin/env python3
 """Draws the bundled demo installation's splash picture (640 x 352, 24-bit BMP):
-a dusk sky over two ridges of hills. Run once; the result is committed."""
+a dusk sky over two ridges of hills. Run once; the result is committed:
+
+    scripts/lib/python scripts/make_demo_picture.py [OUTPUT]
+"""
 
 import math
 import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "support"))
-from bmp import bmp24  # noqa: E402
+from support.bmp import bmp24
 
 WIDTH, HEIGHT = 640, 352
 

@@ -3,8 +3,11 @@ its compiled-in values, how long to wait for what, and where the splash
 window's controls are."""
 
 import os
+import time
 
-from desktop import SLOWDOWN  # the scenarios' time limits stretch with it too
+from support import SLOWDOWN
+from support.desktop import wait_until
+from windows_api import inspect_window
 
 PLATFORM = os.environ.get("FRONTEND_PLATFORM", "linux")
 ON_WINE = PLATFORM == "wine"
@@ -54,11 +57,15 @@ def press(desktop, window, control, picture_height=PICTURE_SIZE[1]):
     desktop.click(x + control[0], y + picture_height + control[1])
 
 
+def tick_and_press_exit(desktop, window, picture_height=PICTURE_SIZE[1]):
+    press(desktop, window, CHECKBOX, picture_height)
+    press(desktop, window, EXIT, picture_height)
+
+
 def tick_and_exit(desktop, run, picture_height=PICTURE_SIZE[1]):
     """Waits for the splash, ticks the box and presses Exit; returns the window."""
     window = run.wait_for_splash()
-    press(desktop, window, CHECKBOX, picture_height)
-    press(desktop, window, EXIT, picture_height)
+    tick_and_press_exit(desktop, window, picture_height)
     return window
 
 
@@ -68,3 +75,26 @@ def exit_keeps_the_tick(desktop, run, window, installation):
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
+
+
+def wait_for_the_interpreter(installation, desktop, title="Yorvex"):
+    """The window takes no input until the command interpreter has ended and
+    the toolkit has given the input back. Under Wine that is cmd, start and
+    Wine's browser launcher, which waits for the opener; on Linux the shell,
+    which puts the opener in the background and ends."""
+    if ON_WINE:
+        def interpreter_running():
+            return any(name in command.lower() for command in installation.processes().values()
+                       for name in (b"cmd.exe", b"start.exe", b"winebrowser"))
+    else:
+        def interpreter_running():
+            return any(command.startswith(b"/bin/sh\0-c\0xdg-open")
+                       for command in installation.processes().values())
+
+    wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
+    # The toolkit gives the window its input back a moment later.
+    if ON_WINE:
+        wait_until(lambda: inspect_window(desktop, title=title)["enabled"], 30 * SLOWDOWN,
+                   what="the window to take input")
+    else:
+        time.sleep(0.2 * SLOWDOWN)  # GTK shows no sign of it outside the program

@@ -8,12 +8,13 @@ import time
 
 import pytest
 
-from desktop import wait_until
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
-                      SETTLE_S, SLOWDOWN, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press,
-                      tick_and_exit)
-from wine import Wine, inspect_window, virtual_store_copy, wait_for_the_interpreter
-from windows import windows_path
+                      SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press, tick_and_exit,
+                      tick_and_press_exit, wait_for_the_interpreter)
+from support import SLOWDOWN
+from support.desktop import wait_until
+from support.wine import WinePrefix, windows_path
+from windows_api import inspect_window, virtual_store_copy
 
 STARTF_USESHOWWINDOW = 0x1
 SW_HIDE = 0
@@ -78,7 +79,7 @@ def interpreter_wine(desktop, tmp_path_factory):
     directory = tmp_path_factory.mktemp("interpreter")
     stand_in = directory / "interpreter.exe"
     shutil.copy(os.environ["FRONTEND_STANDIN_INTERPRETER_EXE"], stand_in)
-    wine = Wine(desktop.env, registry=[("HKCU\\Environment", "COMSPEC", windows_path(stand_in))])
+    wine = WinePrefix(desktop.env, registry=[("HKCU\\Environment", "COMSPEC", windows_path(stand_in))])
     wine.comspec = windows_path(stand_in)
     yield wine
     wine.stop()
@@ -311,8 +312,7 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
     installation = unwritable_mod_dir
     run = run_frontend()
     window = run.wait_for_splash()
-    press(desktop, window, CHECKBOX)
-    press(desktop, window, EXIT)
+    tick_and_press_exit(desktop, window)
 
     if ON_WINE and not installation.full:
         # Wine reports a read-only file system as "access denied", which is
@@ -402,8 +402,7 @@ def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, instal
     run = run_frontend()
     window = run.wait_for_splash()
     left_alone = plant(installation, tmp_path)
-    press(desktop, window, CHECKBOX)
-    press(desktop, window, EXIT)
+    tick_and_press_exit(desktop, window)
 
     dialog = run.wait_for_log_dialog("the log's report of the refused marker")
     text = run.log_dialog_text(dialog[0])

@@ -6,17 +6,17 @@ import os
 import re
 import shutil
 import subprocess
-from pathlib import Path
 
 import pytest
 
-from scenario import CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, SLOWDOWN, press
-from desktop import matching, wait_until
+from scenario import CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, press
+from support import REPO, SLOWDOWN
+from support.desktop import matching, wait_until
+from support.valgrind import memcheck_command
 
 pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")
 
-SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
-SOURCE_TREE = Path(__file__).resolve().parents[2] / "src"
+SOURCE_TREE = REPO / "src"
 
 
 def sources_pattern(names):
@@ -29,9 +29,8 @@ ALLOCATORS = re.compile(r"(malloc|calloc|realloc|operator new)")
 
 
 def memcheck(log):
-    return ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--errors-for-leak-kinds=none",
-            "--leak-check=full", "--show-leak-kinds=definite", "--num-callers=40",
-            f"--suppressions={SUPPRESSIONS}", f"--log-file={log}"]
+    return memcheck_command("--leak-check=full", "--show-leak-kinds=definite", "--num-callers=40",
+                            f"--log-file={log}")
 
 
 def leaks_of_our_own(log, sources=OUR_SOURCES):

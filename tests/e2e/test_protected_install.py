@@ -14,7 +14,7 @@ from pathlib import Path
 import pytest
 
 from scenario import FRONTEND_SHORT_WAIT, MARKER_TEXT, SHORT_WAIT_S, START_TIMEOUT, tick_and_exit
-from wine import virtual_store_copy
+from windows_api import virtual_store_copy
 
 pytestmark = pytest.mark.usefixtures("player_wine")
 

@@ -5,21 +5,20 @@ effect under any other name."""
 
 import os
 import shutil
-import stat
 import time
 from pathlib import Path
 
 import pytest
 
-from bmp import bmp24
-from desktop import wait_until
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
                       GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S,
-                      SHIPPED_START_TIMEOUT, START_TIMEOUT, press)
-from wine import inspect_window, wait_for_the_interpreter
-from windows import windows_path
+                      SHIPPED_START_TIMEOUT, START_TIMEOUT, press, tick_and_press_exit, wait_for_the_interpreter)
+from support import REPO
+from support.bmp import bmp24
+from support.desktop import wait_until
+from support.wine import windows_path
+from windows_api import inspect_window
 
-REPO = Path(__file__).resolve().parents[2]
 EXAMPLE = REPO / "docs" / "frontend-settings-example.ini"
 
 
@@ -35,7 +34,7 @@ def put_game(installation, relative):
     """A stand-in game at `relative` (a Windows path) inside the installation."""
     game = installation.dir.joinpath(*relative.split("\\"))
     game.parent.mkdir(parents=True, exist_ok=True)
-    shutil.copy(os.environ["FRONTEND_STANDIN_GAME_EXE"] if ON_WINE else Path(__file__).parent / "standin.py", game)
+    shutil.copy(installation.game_standin, game)
     return game
 
 
@@ -136,8 +135,7 @@ def test_the_example_file_changes_nothing_renamed_or_not(desktop, installation, 
     (game,) = installation.starts_of("quake3.exe")
     assert game["argv"] == GAME_COMMAND_LINE.split(" ")[1:]
     assert desktop.title(window) == "Yorvex"
-    press(desktop, window, CHECKBOX)
-    press(desktop, window, EXIT)
+    tick_and_press_exit(desktop, window)
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT
 

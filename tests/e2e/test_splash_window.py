@@ -5,11 +5,12 @@ import time
 
 import pytest
 
-from bmp import pattern_pixel
-from desktop import wait_until
-from scenario import CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, PICTURE_SIZE, SETTLE_S, SLOWDOWN, \
-    WEB_PAGE_ADDRESS
-from wine import inspect_window, wait_for_the_interpreter
+from scenario import (CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, PICTURE_SIZE, SETTLE_S,
+                      WEB_PAGE_ADDRESS, wait_for_the_interpreter)
+from support import SLOWDOWN
+from support.bmp import pattern_pixel
+from support.desktop import wait_until
+from windows_api import inspect_window
 
 
 def expected_picture(width, height):

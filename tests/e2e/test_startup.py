@@ -15,12 +15,12 @@ from pathlib import Path
 
 import pytest
 
-from bmp import bmp24
-from scenario import (CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE,
-                      MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S,
-                      START_TIMEOUT, press)
-from corpus import damaged_pictures
-from accounts import without_privileges
+from scenario import (CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, MARKER_TEXT, ON_WINE,
+                      PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S, START_TIMEOUT,
+                      tick_and_press_exit)
+from support.accounts import without_privileges
+from support.bmp import bmp24
+from support.picture_corpus import damaged_pictures
 
 
 def assert_game_started_once_in(installation):
@@ -334,8 +334,7 @@ def test_the_working_directory_is_the_installation(desktop, installation, run_fr
 
     # The player's choice is kept where the picture came from, and counts
     # at the next start from the same place.
-    press(desktop, window, CHECKBOX, picture_height=height - CONTROL_BAND_HEIGHT)
-    press(desktop, window, EXIT, picture_height=height - CONTROL_BAND_HEIGHT)
+    tick_and_press_exit(desktop, window, height - CONTROL_BAND_HEIGHT)
     assert run.wait_for_exit() == 0
     assert (places[works_in] / "vostrelan" / "yorvex.cfg").read_bytes() == MARKER_TEXT
     again = run_frontend(program, cwd=places[started_in])

@@ -8,22 +8,19 @@ through each build of the loader that the tests were given: the Debug build
 import os
 import re
 import subprocess
-import sys
 from pathlib import Path
 
 import pytest
 
-from corpus import FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, overflow_pictures, rows, valid_pictures
-
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from windows import wine_environment, windows_path  # noqa: E402
+from support import SLOWDOWN
+from support.picture_corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, overflow_pictures, rows,
+                                    valid_pictures)
+from support.valgrind import memcheck_command
+from support.wine import wine_environment, windows_path
 
 RESULT = "loaded "
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
-# Slow runners stretch every limit (scripts/test sets it).
-SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
-SUPPRESSIONS = Path(__file__).resolve().parent.parent / "valgrind.supp"
 
 # Each build of the loader, by the variable that names its probe.
 BUILDS = {
@@ -58,8 +55,7 @@ def load_all(build, directory, names, under_valgrind=False, wine_prefix=None):
     else:
         command = [probe] + [str(path) for path in paths]
     if under_valgrind:
-        command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--errors-for-leak-kinds=none",
-                   "--quiet", f"--suppressions={SUPPRESSIONS}"] + command
+        command = memcheck_command("--quiet") + command
     result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN, env=env)
     assert result.returncode == 0, f"exit {result.returncode}\n{result.stdout[-2000:]}\n{result.stderr[-4000:]}"
     # Each file's log messages come just before its result line.

@@ -7,9 +7,7 @@ import time
 
 from Xlib import X, display as xdisplay, protocol
 
-# Slow runners (valgrind, sanitizers) stretch every time limit of the tests
-# and of the desktop they run on.
-SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
+from support import SLOWDOWN
 
 
 class Desktop:
@@ -47,7 +45,7 @@ class Desktop:
         self.x.close()
         for process in (self.wm, self.xvfb):
             process.terminate()
-            process.wait(10)
+            process.wait(10 * SLOWDOWN)
 
     # -- finding windows -------------------------------------------------
 
@@ -119,7 +117,7 @@ class Desktop:
         self.activate(window_id)
         self.xdotool("key", "--clearmodifiers", keys)
 
-    def selection(self, name="PRIMARY", timeout=5):
+    def selection(self, name="PRIMARY", timeout=5 * SLOWDOWN):
         """The text of an X selection (PRIMARY: what is selected on the
         screen), or None when nobody holds it. Asked on a connection of its
         own, whose events nobody else reads."""

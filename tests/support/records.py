@@ -1,10 +1,14 @@
-"""The stand-ins' records. Every stand-in, the Linux one (tests/e2e/
-standin.py) and the Windows ones (tests/windows/), appends one JSON object a
-line to <program>.jsonl in its records directory ($STANDIN_RECORDS, or
-$STANDIN_RECORDS_WINDOWS under Wine):
+"""The stand-ins' records, the tests' and the benchmarks'. Every stand-in,
+the Linux one (tests/linux/standin.cpp) and the Windows ones
+(tests/windows/), appends one JSON object a line to <program>.jsonl in its
+records directory ($STANDIN_RECORDS, or $STANDIN_RECORDS_WINDOWS under Wine):
 
     {"event": "start", "time": first instruction, "launched": when its
      parent started it, ...}   and, when it ends by itself, {"event": "end", "time": ...}
+
+"launched" is the front end's own timeline: on Linux the kernel's record of
+the fork, in clock ticks (10 ms), never later than the fork; under Wine the
+process's creation time.
 
 A Linux start has argv, cwd and pid; a Windows one has command_line (as the
 process received it), cwd as a Windows path and windows_pid."""
@@ -12,7 +16,7 @@ process received it), cwd as a Windows path and windows_pid."""
 import json
 from pathlib import Path
 
-from windows import unix_path
+from support.wine import unix_path
 
 
 def records_of(directory, program, event):

@@ -10,8 +10,7 @@ import struct
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from bmp import bmp, core_bmp, rows  # noqa: E402
+from support.bmp import bmp, core_bmp, rows
 
 
 def rle8_rows(width, height):
@@ -306,8 +305,9 @@ def all_seeds():
 
 
 if __name__ == "__main__":
-    # corpus.py DIRECTORY: every picture here as a file there (the fuzzer's seeds);
-    # corpus.py --programs DIRECTORY: the structure-aware target's seeds.
+    # scripts/lib/python -m support.picture_corpus DIRECTORY: every picture
+    # here as a file there (the fuzzer's seeds); with --programs before the
+    # directory, the structure-aware target's seeds.
     seeds = program_seeds() if sys.argv[1] == "--programs" else all_seeds()
     for name, content in seeds.items():
         (Path(sys.argv[-1]) / name).write_bytes(content)

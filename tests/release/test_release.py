@@ -23,9 +23,9 @@ from pathlib import Path
 
 import pytest
 
-from scenario import SHIPPED_START_TIMEOUT, SLOWDOWN
+from scenario import SHIPPED_START_TIMEOUT
+from support import REPO, SLOWDOWN
 
-REPO = Path(__file__).resolve().parents[2]
 PASSWORD = "throwaway-Secret-4711"
 # Each packaging, with the toolkit already cached (CTest allows four).
 PACKAGE_TIMEOUT = 900 * SLOWDOWN

@@ -10,9 +10,8 @@ from pathlib import Path
 
 import pytest
 
-from scenario import SLOWDOWN
+from support import REPO, SLOWDOWN
 
-REPO = Path(__file__).resolve().parents[2]
 
 
 @pytest.mark.parametrize("environment, expected", [

@@ -1,0 +1,189 @@
+"""The end-to-end scenarios' fixtures (tests/e2e/conftest.py and
+tests/release/conftest.py use them): one X server per run, and per test a
+game installation directory with stand-ins for the game and the browser
+opener, and the real front end: the Linux program, or the Windows one under
+Wine (FRONTEND_PLATFORM=wine)."""
+
+import os
+import signal
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+import pytest
+
+from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE, SLOWDOWN,
+                      START_TIMEOUT)
+from support.accounts import Player
+from support.desktop import Desktop, matching, wait_until
+from support.installation import Installation
+from support.wine import WinePrefix
+from windows_api import inspect_window
+
+
+def new_installation(root, shared=False):
+    """An installation with the stand-ins of the platform under test."""
+    return Installation(root, os.environ["FRONTEND_STANDIN_EXE"],
+                        os.environ["FRONTEND_STANDIN_GAME_EXE"] if ON_WINE else None, shared)
+
+
+@pytest.fixture(scope="session")
+def desktop():
+    screen = Desktop()
+    wine = WinePrefix(screen.env, os.environ.get("FRONTEND_WINEPREFIX")) if ON_WINE else None
+    screen.wine = wine
+    if wine:
+        screen.env.update(wine.env)
+    yield screen
+    if wine:
+        wine.stop()
+    screen.close()
+
+
+@pytest.fixture(scope="session")
+def player():
+    return Player()
+
+
+@pytest.fixture(scope="session")
+def player_wine(desktop, player):
+    """The player's own Wine prefix (Wine refuses a prefix of another user)."""
+    wine = WinePrefix(desktop.env, user=player)
+    yield wine
+    wine.stop()
+
+
+@pytest.fixture
+def installation(tmp_path):
+    place = new_installation(tmp_path)
+    place.set_picture(*PICTURE_SIZE)
+    return place
+
+
+@pytest.fixture
+def shared_installation():
+    """An installation that the player's account can use but not write to
+    (see Installation); `editing()` opens it to the test for a moment."""
+    root = Path(tempfile.mkdtemp(prefix="frontend-player-"))
+    place = new_installation(root, shared=True)
+    place.set_picture(*PICTURE_SIZE)
+    place.mod_dir.chmod(0o555)
+    yield place
+    place.mod_dir.chmod(0o755)
+    shutil.rmtree(root, ignore_errors=True)
+
+
+class FrontendRun:
+    """One start of the real front end in an installation directory, in a
+    process group of its own. `ended` is when it ended, as it happened."""
+
+    def __init__(self, desktop, installation, executable, runner=(), wine=None, cwd=None):
+        self.desktop = desktop
+        self.installation = installation
+        self.cwd = cwd or installation.dir
+        self.executable = executable
+        self.runner = list(runner)
+        self.wine = wine
+        self.output_path = installation.records / "frontend.out"
+        self.process = None
+        self.ended = None
+
+    def start(self):
+        env = self.installation.environment(dict(self.desktop.env, **(self.wine.env if self.wine else {})))
+        command = self.runner + (["wine"] if ON_WINE else []) + [str(self.executable)]
+        if self.wine and self.wine.user:
+            # The build directory may be out of the account's reach.
+            copy = self.installation.bin / Path(self.executable).name
+            if not copy.exists():
+                shutil.copy(self.executable, copy)
+            command = self.wine.as_user(self.runner + ["wine", str(copy)])
+        with open(self.output_path, "wb") as output:
+            self.started = time.time()
+            self.process = subprocess.Popen(command, cwd=self.cwd, env=env, stdout=output,
+                                            stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                            start_new_session=True)
+        threading.Thread(target=self._note_end, daemon=True).start()
+        return self
+
+    def _note_end(self):
+        self.process.wait()
+        self.ended = time.time()
+
+    @property
+    def output(self):
+        return self.output_path.read_text(errors="replace")
+
+    def windows(self):
+        return self.desktop.visible_windows(self.process.pid)
+
+    def wait_for_splash(self, timeout=None, title="^Yorvex$"):
+        """The splash window's id, once it is on the screen and painted
+        (`title`: a pattern of its name as xdotool reads it)."""
+        timeout = timeout or START_TIMEOUT
+        found = wait_until(lambda: matching(self.windows(), title) or self.process.poll() is not None,
+                           timeout, what="the splash window")
+        assert self.process.poll() is None, f"front end ended early:\n{self.output}"
+        self.shown = time.time()
+        window = found[0]
+        time.sleep(0.3 * SLOWDOWN)  # let the first paint land
+        return window
+
+    def wait_for_exit(self, timeout=None):
+        try:
+            status = self.process.wait(timeout or EXIT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the front end did not end; its windows: {self.windows()}\n"
+                                 f"its output:\n{self.output[-2000:]}") from None
+        wait_until(lambda: self.ended is not None, 5 * SLOWDOWN, what="the end to be noted")
+        return status
+
+    def wait_for_log_dialog(self, what="the log's error dialog"):
+        """The ids of the toolkit's log dialogs, once one is on the screen."""
+        return wait_until(lambda: matching(self.windows(), "Error$"), LOG_DIALOG_TIMEOUT, what=what)
+
+    def log_dialog_text(self, dialog):
+        """What one of the toolkit's log dialogs says: under Wine, its texts
+        as the Windows API reads them; on Linux, GTK's message label, which
+        Tab focuses and Ctrl+A selects, from the X selection."""
+        if ON_WINE:
+            found = inspect_window(self.desktop, self.wine, title=self.windows()[dialog])
+            return "\n".join(child["text"] for child in found["children"])
+        self.desktop.key("Tab", dialog)
+        self.desktop.key("ctrl+a", dialog)
+        return wait_until(self.desktop.selection, LOG_DIALOG_TIMEOUT, what="the dialog's text selected")
+
+    def is_running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+
+@pytest.fixture
+def run_frontend(desktop, installation):
+    runs = []
+
+    def start(executable=FRONTEND_SHORT_WAIT, runner=(), place=None, wine=None, cwd=None):
+        """Starts the front end in `place` (the test's installation), or with
+        `cwd` as its working directory when given."""
+        run = FrontendRun(desktop, place or installation, executable, runner, wine, cwd).start()
+        runs.append(run)
+        return run
+
+    yield start
+    for run in runs:
+        run.stop()
+    for run in runs:
+        run.installation.stop_stand_ins(dict(desktop.env, **(run.wine.env if run.wine else {})), run.wine)
+
+
+@pytest.fixture
+def splash(run_frontend):
+    """A running front end showing its splash window: (run, window id)."""
+    run = run_frontend()
+    return run, run.wait_for_splash()

@@ -1,0 +1,30 @@
+"""The Windows program's view under Wine: its window read back through the
+Windows API (tests/windows/inspect_window.cpp), and where Windows keeps an
+account's copy of a file of a protected installation."""
+
+import json
+import os
+import subprocess
+from pathlib import PureWindowsPath
+
+from support import SLOWDOWN
+from support.wine import windows_path
+
+
+def virtual_store_copy(wine, path):
+    """Where Windows keeps an account's copy of a file of a protected
+    installation: the full path without its drive, below VirtualStore."""
+    without_drive = PureWindowsPath(windows_path(path)).parts[1:]
+    return wine.local_app_data().joinpath("VirtualStore", *without_drive)
+
+
+def inspect_window(desktop, wine=None, title="Yorvex"):
+    """The splash window (or the top-level window of another title) as the
+    Windows API reports it, in the test file's Wine prefix or in `wine`'s."""
+    env = dict(desktop.env, **wine.env) if wine else desktop.env
+    ascii_title = json.dumps(title)[1:-1]
+    command = ["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], ascii_title]
+    result = subprocess.run(wine.as_user(command) if wine else command, env=env,
+                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
+    assert result.returncode == 0, result.stderr
+    return json.loads(result.stdout)

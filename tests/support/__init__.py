@@ -1,0 +1,13 @@
+"""What the tests, the benchmarks and the scripts share. pytest finds the
+package through tests/pytest.ini; everything else runs through
+scripts/lib/python, which puts it on the module path."""
+
+import os
+from pathlib import Path
+
+# The clone the code runs from.
+REPO = Path(__file__).resolve().parents[2]
+
+# Slow runners (valgrind, sanitizers) stretch every time limit of the tests
+# and of the desktop they run on.
+SLOWDOWN = float(os.environ.get("FRONTEND_TEST_SLOWDOWN", "1"))
