@@ -186,3 +186,27 @@ def test_a_cache_another_account_could_write_is_never_used(player, tmp_path, mak
         assert "FRONTEND_TOOLKIT_CACHE" in built.stderr
     else:
         assert canary.exists(), "the control: a cache of root's own is used"
+
+
+# (what is changed in a copy of the scripts, whether the toolkit's name in
+# the cache changes with it). The name is the entry's key: an entry built by
+# another procedure under the same name would be reused, with other bytes.
+@pytest.mark.parametrize("script, old, new, renamed", [
+    ("build-toolkit", 'mkdir -p "$work/build"', 'mkdir -p "$work/build/here"', True),
+    ("lib/toolkit_source.sh", 'rm -rf "$directory"', 'rm -rf "$directory/"', True),
+    ("build-toolkit", "# The headers, as", "# The header files, as", False),
+], ids=["build-procedure", "source-unpacking", "comment-only"])
+def test_the_toolkit_name_follows_its_build_procedure(tmp_path, script, old, new, renamed):
+    def name_of(scripts):
+        result = subprocess.run(["bash", scripts / "build-toolkit", "--name"], capture_output=True, text=True,
+                                timeout=300 * SLOWDOWN)
+        assert result.returncode == 0, result.stderr
+        return result.stdout.strip()
+
+    copy = tmp_path / "scripts"
+    shutil.copytree(REPO / "scripts", copy)
+    changed = copy / script
+    text = changed.read_text()
+    assert text.count(old) == 1, old
+    changed.write_text(text.replace(old, new))
+    assert (name_of(copy) != name_of(REPO / "scripts")) == renamed
