@@ -171,44 +171,58 @@ def make_fifo(path):
     os.mkfifo(path)
 
 
-# (case, how the settings file is made, what the message says after the
-# file's name). Each is refused before anything starts.
-REFUSALS = [
-    ("unknown-key", write("[Game]\nProgramm=x.exe\n"), "[Game] Programm is no setting of that section"),
+# Files refused as a whole: (case, how the settings file is made, what the
+# message says after the file's name).
+FILE_REFUSALS = [
     ("unknown-section", write("[Audio]\nVolume=3\n"), "[Audio] is no section"),
     ("key-before-sections", write("Title=x\n[Splash]\n"), '"Title" stands before any section'),
-    ("empty-value", write("[Splash]\nTitle=\n"), "[Splash] Title is empty"),
     ("key-twice", write("[Game]\nWaitMilliseconds=1\nWaitMilliseconds=2\n"),
      "line 3: key 'WaitMilliseconds' was first found at line 2"),
     ("no-equals", write("[Game]\nProgram\n"), "line 2: '=' expected"),
     ("not-utf-8", write(b"[Splash]\nTitle=\xd8rken\n"), "is not UTF-8 text"),
-    ("game-outside", write("[Game]\nProgram=..\\quake3.exe\n"), "[Game] Program has a part \"..\""),
-    ("game-absolute", write("[Game]\nProgram=C:\\Windows\\notepad.exe\n"), "[Game] Program is not relative"),
-    ("game-root", write("[Game]\nProgram=/bin/sh\n"), "[Game] Program is not relative"),
     ("command-line-too-long", write("[Game]\nArguments=" + "x" * 4085 + "\n"),
      "[Game] Program and Arguments make a game command line of 4096 bytes; at most 4095 fit"),
-    ("wait-too-long", write("[Game]\nWaitMilliseconds=60001\n"), "[Game] WaitMilliseconds is more than 60000"),
-    ("wait-not-a-number", write("[Game]\nWaitMilliseconds=3s\n"), "[Game] WaitMilliseconds is not a whole number"),
-    ("mod-directory-path", write("[Game]\nModDirectory=../elsewhere\n"), "[Game] ModDirectory contains '/'"),
-    ("mod-directory-device", write("[Game]\nModDirectory=CON\n"), "[Game] ModDirectory is a device name"),
-    ("picture-path", write("[Splash]\nPicture=..\\..\\secret.bmp\n"), "[Splash] Picture contains '\\'"),
-    ("marker-device", write("[Splash]\nMarker=NUL.cfg\n"), "[Splash] Marker is a device name"),
-    ("marker-trailing-dot", write("[Splash]\nMarker=seen.\n"), "[Splash] Marker ends with a dot"),
-    ("title-control-character", write("[Splash]\nTitle=a\tb\n"), "[Splash] Title contains a control character"),
-    ("title-too-long", write("[Splash]\nTitle=" + "x" * 81 + "\n"), "[Splash] Title is longer than 80"),
-    ("label-two-mnemonics", write("[Splash]\nExitButton=&Ex&it\n"), "[Splash] ExitButton marks more than one"),
-    ("label-lone-ampersand", write("[Splash]\nCheckBox=Tom & Jerry\n"), "[Splash] CheckBox has '&' before a blank"),
-    ("page-scheme", write("[Splash]\nWebPage=file:///etc/passwd\n"), "[Splash] WebPage does not begin with"),
-    ("page-host", write("[Splash]\nWebPage=http://exa mple.org/\n"), "[Splash] WebPage has no plain host"),
-    ("page-shell", write("[Splash]\nWebPage=http://example.org/$(touch pwned)\n"), "[Splash] WebPage has '$'"),
-    ("page-quote", write("[Splash]\nWebPage=http://example.org/a';touch pwned;'\n"), "[Splash] WebPage has '''"),
-    ("page-cmd", write("[Splash]\nWebPage=http://example.org/a&calc\n"), "[Splash] WebPage has '&'"),
-    ("page-variable", write("[Splash]\nWebPage=http://example.org/%PATH%\n"), "[Splash] WebPage has '%'"),
     ("too-large", write("; " + "x" * 65534 + "\n"), "is larger than 65536 bytes"),
     ("directory", make_directory, "is not a regular file"),
     ("link", make_link, "is a link, not a regular file"),
     ("fifo", make_fifo, "is not a regular file"),
 ]
+# One value refused, by its section and key: (case, value, what the message
+# says after "[Section] Key").
+VALUE_REFUSALS = {
+    ("Game", "Programm"): [("unknown-key", "x.exe", "is no setting of that section")],
+    ("Game", "Program"): [
+        ("game-outside", "..\\quake3.exe", 'has a part ".."'),
+        ("game-absolute", "C:\\Windows\\notepad.exe", "is not relative"),
+        ("game-root", "/bin/sh", "is not relative")],
+    ("Game", "WaitMilliseconds"): [
+        ("wait-too-long", "60001", "is more than 60000"),
+        ("wait-not-a-number", "3s", "is not a whole number")],
+    ("Game", "ModDirectory"): [
+        ("mod-directory-path", "../elsewhere", "contains '/'"),
+        ("mod-directory-device", "CON", "is a device name")],
+    ("Splash", "Picture"): [("picture-path", "..\\..\\secret.bmp", "contains '\\'")],
+    ("Splash", "Marker"): [
+        ("marker-device", "NUL.cfg", "is a device name"),
+        ("marker-trailing-dot", "seen.", "ends with a dot")],
+    ("Splash", "Title"): [
+        ("empty-value", "", "is empty"),
+        ("title-control-character", "a\tb", "contains a control character"),
+        ("title-too-long", "x" * 81, "is longer than 80")],
+    ("Splash", "ExitButton"): [("label-two-mnemonics", "&Ex&it", "marks more than one")],
+    ("Splash", "CheckBox"): [("label-lone-ampersand", "Tom & Jerry", "has '&' before a blank")],
+    ("Splash", "WebPage"): [
+        ("page-scheme", "file:///etc/passwd", "does not begin with"),
+        ("page-host", "http://exa mple.org/", "has no plain host"),
+        ("page-shell", "http://example.org/$(touch pwned)", "has '$'"),
+        ("page-quote", "http://example.org/a';touch pwned;'", "has '''"),
+        ("page-cmd", "http://example.org/a&calc", "has '&'"),
+        ("page-variable", "http://example.org/%PATH%", "has '%'")],
+}
+# Each is refused before anything starts.
+REFUSALS = FILE_REFUSALS + [
+    (case, write(f"[{section}]\n{key}={value}\n"), f"[{section}] {key} {why}")
+    for (section, key), values in VALUE_REFUSALS.items() for case, value, why in values]
 # The same checks run on both platforms; under Wine a few of each kind.
 WINE_REFUSALS = {"unknown-key", "key-twice", "game-outside", "game-absolute", "page-cmd", "marker-device",
                  "too-large", "directory"}
