@@ -23,7 +23,7 @@ from datetime import date
 from pathlib import Path
 
 from screen import Screen, peak_rss_mib
-from support import REPO
+from support import REPO, SHIPPED_WAIT_S
 from support.bmp import bmp24
 from support.installation import Installation
 
@@ -32,7 +32,7 @@ BUILD = Path(sys.argv[1])
 STANDIN = BUILD / "tests" / "standin"
 RUNS = int(sys.argv[2])
 SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
-WAIT_S = 10.0
+WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-"))
 RESULTS = REPO / "bench" / "results" / "linux.md"
 

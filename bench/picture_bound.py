@@ -23,12 +23,12 @@ from datetime import date
 from pathlib import Path
 
 from screen import Screen, peak_rss_mib
-from support import REPO
+from support import REPO, SHIPPED_WAIT_S
 from support.bmp import bmp, pattern_pixel
 from support.installation import Installation
 from wine_timing import WineScreen
 
-WAIT_S = 10.0
+WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-bound-"))
 RESULTS = REPO / "bench" / "results" / "picture-bound.md"
 

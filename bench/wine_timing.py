@@ -14,13 +14,13 @@ import time
 from pathlib import Path
 
 from screen import Screen, peak_rss_mib
-from support import REPO
+from support import REPO, SHIPPED_WAIT_S
 from support.installation import Installation
 from support.wine import WinePrefix
 
 STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
                                    REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"))
-WAIT_S = 10.0
+WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
 
 __all__ = ["WORK", "time_to_picture", "stripped", "WineScreen"]

@@ -13,7 +13,7 @@ import pytest
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
                       GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S,
                       SHIPPED_START_TIMEOUT, START_TIMEOUT, press, tick_and_press_exit, wait_for_the_interpreter)
-from support import REPO
+from support import REPO, SHIPPED_WAIT_S
 from support.bmp import bmp24
 from support.desktop import wait_until
 from support.wine import windows_path
@@ -119,7 +119,7 @@ def test_a_settings_file_changes_every_setting(desktop, installation, run_fronte
     again = run_frontend(program, cwd=elsewhere)
     assert again.wait_for_exit(timeout=SHIPPED_START_TIMEOUT) == 0
     second = game_starts(installation, "mygame.exe")[1]
-    assert 3.0 <= again.ended - second["launched"] < 10.0
+    assert 3.0 <= again.ended - second["launched"] < SHIPPED_WAIT_S
 
 
 def test_the_example_file_changes_nothing_renamed_or_not(desktop, installation, run_frontend):

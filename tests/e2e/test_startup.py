@@ -18,6 +18,7 @@ import pytest
 from scenario import (CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, MARKER_TEXT, ON_WINE,
                       PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S, START_TIMEOUT,
                       tick_and_press_exit)
+from support import SHIPPED_WAIT_S
 from support.accounts import without_privileges
 from support.bmp import bmp24
 from support.picture_corpus import damaged_pictures
@@ -253,7 +254,7 @@ def test_shipped_build_shows_the_splash_ten_seconds_after_the_launch(installatio
     window = run.wait_for_splash(timeout=SHIPPED_START_TIMEOUT)
 
     game = assert_game_started_once_in(installation)
-    assert_waited_after_the_launch(game, run.shown, 10.0)
+    assert_waited_after_the_launch(game, run.shown, SHIPPED_WAIT_S)
     assert run.windows() == {window: "Yorvex"}
 
 
@@ -263,7 +264,7 @@ def test_shipped_build_ends_silently_between_ten_and_twelve_seconds_after_the_la
     assert run.wait_for_exit(timeout=SHIPPED_START_TIMEOUT) == 0
 
     game = assert_game_started_once_in(installation)
-    assert_waited_after_the_launch(game, run.ended, 10.0)
+    assert_waited_after_the_launch(game, run.ended, SHIPPED_WAIT_S)
     assert run.ended - game["launched"] < 12.0, "the wait is not much longer than set"
 
 
