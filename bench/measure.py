@@ -10,6 +10,7 @@ counts as shown from the first moment its window's pixels match it, polled
 on the X server after the window is mapped. Each figure is the median of
 the runs, with min and max."""
 
+import atexit
 import os
 import platform
 import shutil
@@ -34,6 +35,7 @@ RUNS = int(sys.argv[2])
 SIZES = [(640, 352), (1920, 1080), (4096, 2304)]
 WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-"))
+atexit.register(shutil.rmtree, WORK, ignore_errors=True)
 RESULTS = REPO / "bench" / "results" / "linux.md"
 
 

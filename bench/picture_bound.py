@@ -12,6 +12,7 @@ Writes bench/results/picture-bound.md.
     scripts/lib/python bench/picture_bound.py LINUX_BUILD RUNS [WINDOWS_BUILD]
 """
 
+import atexit
 import platform
 import shutil
 import statistics
@@ -30,6 +31,7 @@ from wine_timing import WineScreen
 
 WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-bound-"))
+atexit.register(shutil.rmtree, WORK, ignore_errors=True)
 RESULTS = REPO / "bench" / "results" / "picture-bound.md"
 
 

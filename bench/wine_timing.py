@@ -6,6 +6,7 @@ game, "launched" in the stand-in's record: the process's creation as Wine
 recorded it, plus ten seconds) to the first moment the window shows the
 picture."""
 
+import atexit
 import os
 import shutil
 import subprocess
@@ -22,6 +23,7 @@ STANDIN_GAME = Path(os.environ.get("FRONTEND_BENCH_STANDIN_GAME",
                                    REPO / "build" / "windows" / "tests" / "standin" / "quake3.exe"))
 WAIT_S = SHIPPED_WAIT_S
 WORK = Path(tempfile.mkdtemp(prefix="frontend-bench-windows-"))
+atexit.register(shutil.rmtree, WORK, ignore_errors=True)
 
 __all__ = ["WORK", "time_to_picture", "stripped", "WineScreen"]
 
