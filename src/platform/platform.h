@@ -50,8 +50,8 @@ struct InputFile
 // reading, never blocking on what sits there instead, never opening a device
 // or FIFO at all where the platform can look before it opens, and never
 // handing it to a child process. Anything but a regular file, such as a
-// FIFO, a device or a directory, is refused. Lives in a source file of its own per platform
-// (regular_file_*.cpp), linked by the picture library.
+// FIFO, a device or a directory, is refused. Lives in a source file of its
+// own per platform (regular_file_*.cpp), linked by the picture library.
 InputFile OpenRegularFile(const wxString& path);
 
 // Blocks the calling thread for the whole time, even when signals (such as
