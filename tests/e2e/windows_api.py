@@ -4,8 +4,9 @@ account's copy of a file of a protected installation."""
 
 import json
 import os
+import shutil
 import subprocess
-from pathlib import PureWindowsPath
+from pathlib import Path, PureWindowsPath
 
 from support import SLOWDOWN
 from support.wine import windows_path
@@ -23,7 +24,16 @@ def inspect_window(desktop, wine=None, title="Yorvex"):
     Windows API reports it, in the test file's Wine prefix or in `wine`'s."""
     env = dict(desktop.env, **wine.env) if wine else desktop.env
     ascii_title = json.dumps(title)[1:-1]
-    command = ["wine", os.environ["FRONTEND_INSPECT_WINDOW_EXE"], ascii_title]
+    program = os.environ["FRONTEND_INSPECT_WINDOW_EXE"]
+    if wine and wine.user:
+        # The clone may lie where only root can look (a private temporary
+        # directory): another account runs its own copy, in its prefix.
+        copy = Path(wine.prefix) / "inspect_window.exe"
+        if not copy.exists():
+            shutil.copy(program, copy)
+            copy.chmod(0o755)
+        program = str(copy)
+    command = ["wine", program, ascii_title]
     result = subprocess.run(wine.as_user(command) if wine else command, env=env,
                             capture_output=True, text=True, timeout=120 * SLOWDOWN)
     assert result.returncode == 0, result.stderr
