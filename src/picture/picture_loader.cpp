@@ -2,6 +2,8 @@
 
 #include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
+#include "picture/compressed_picture.h"
+#include "picture/picture_format.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -26,6 +28,53 @@ bool ReadFully(wxFile& file, unsigned char* buffer, std::size_t size, const wxSt
         return true;
     LogRefusal(path, "the file could not be read");
     return false;
+}
+
+// Reads on from `contents` up to `size` bytes of the file.
+bool ReadUpTo(wxFile& file, std::vector<unsigned char>& contents, std::size_t size, const wxString& path)
+{
+    const std::size_t held = contents.size();
+    contents.resize(size);
+    return ReadFully(file, contents.data() + held, size - held, path);
+}
+
+// A PNG or JPEG file: its header first, read as far as it goes (a JPEG's
+// frame header may follow EXIF and colour profiles), then, when the picture
+// is within the bound and the file not much longer than it can be, the
+// rest. False, with the reason logged, when the file is refused.
+bool ReadCompressedPicture(wxFile& file, std::vector<unsigned char>& contents, std::size_t fileSize,
+                           PictureFormat format, const wxString& path)
+{
+    for (;;)
+    {
+        const PictureHeader header =
+            ReadCompressedPictureHeader(format, contents.data(), contents.size(), SplashPictureBounds());
+        if (header.verdict == PictureHeader::Verdict::Refused)
+        {
+            LogRefusal(path, wxString(header.refusal));
+            return false;
+        }
+        if (header.verdict == PictureHeader::Verdict::Sound)
+        {
+            const std::string tooLong = FileLengthRefusal(header, static_cast<long long>(fileSize));
+            if (!tooLong.empty())
+            {
+                LogRefusal(path, wxString(tooLong));
+                return false;
+            }
+            return ReadUpTo(file, contents, fileSize, path);
+        }
+        if (header.bytesNeeded > fileSize)
+        {
+            LogRefusal(path, "the file ends before its picture's header does");
+            return false;
+        }
+        // At least doubling each time, so that many small segments take few
+        // reads; the header walk refuses a file whose frame header lies past
+        // the metadata allowed.
+        if (!ReadUpTo(file, contents, std::min(fileSize, std::max(header.bytesNeeded, 2 * contents.size())), path))
+            return false;
+    }
 }
 
 } // namespace
@@ -65,6 +114,13 @@ wxImage LoadSplashPicture(const wxString& path)
     std::vector<unsigned char> contents(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, contents.data(), contents.size(), path))
         return image;
+    const PictureFormat format = RecognisePictureFormat(contents.data(), contents.size());
+    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
+    {
+        if (!ReadCompressedPicture(file, contents, fileSize, format, path))
+            return image;
+        return DecodeSplashPicture(contents.data(), contents.size(), path);
+    }
     const std::string damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
     if (!damage.empty())
     {
@@ -80,17 +136,41 @@ wxImage LoadSplashPicture(const wxString& path)
                                           static_cast<long long>(length)));
         return image;
     }
+    // Kinds the front end does not show are named, not handed to a reader.
+    if (format != PictureFormat::Bmp)
+    {
+        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
+        return image;
+    }
 
-    const std::size_t headerBytes = contents.size();
-    contents.resize(fileSize);
-    if (!ReadFully(file, contents.data() + headerBytes, fileSize - headerBytes, path))
+    if (!ReadUpTo(file, contents, fileSize, path))
         return image;
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
 
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path)
 {
+    return DecodeSplashPicture(contents, size, path, SplashPictureBounds());
+}
+
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            const PictureBounds& bounds)
+{
     wxImage image;
+    const PictureFormat format = RecognisePictureFormat(contents, size);
+    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
+    {
+        std::string refusal;
+        image = DecodeCompressedPicture(format, contents, size, bounds, refusal);
+        if (!refusal.empty())
+            LogRefusal(path, wxString(refusal));
+        return image;
+    }
+    if (format != PictureFormat::Bmp)
+    {
+        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
+        return image;
+    }
     // The toolkit's BMP reader trusts what the file says; a damaged file
     // could make it write outside the picture.
     const std::string damage = FindBmpDamage(contents, size);

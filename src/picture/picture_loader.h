@@ -5,9 +5,18 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
-// Loads the splash picture from a BMP file. A missing, unreadable or damaged
+struct PictureBounds;
+
+// Loads the splash picture from a BMP, PNG or JPEG file, whatever its name
+// says: the content decides. A missing, unreadable or damaged
 // file gives an empty image, and the reason goes to the toolkit's log.
 wxImage LoadSplashPicture(const wxString& path);
 
 // The same for a file already in memory; `path` only names it in the log.
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);
+
+// The same within other bounds than a splash's: for the fuzzers' positive
+// controls, which must see their allocation limit catch an oversized
+// picture. The program never passes any.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            const PictureBounds& bounds);

@@ -1,0 +1,176 @@
+#include "picture/jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+// libjpeg reports errors by longjmp from its error manager. So the function
+// that calls setjmp (DecodeWithLibjpeg) and the callbacks that jump hold no
+// C++ object with a destructor, and everything that changes after the
+// setjmp, the decompressor included, lives in the caller's JpegDecoding.
+
+namespace
+{
+
+// The decoder's working memory beside the picture: a progressive picture
+// of the largest size keeps every coefficient, 2 bytes a sample, four
+// components at the most (75 MiB), plus its tables and row buffers.
+constexpr long JPEG_WORKING_MEMORY_LIMIT = 160L * 1024 * 1024;
+
+struct JpegDecoding
+{
+    jpeg_error_mgr errors; // first: libjpeg hands the callbacks its address
+    jpeg_progress_mgr progress;
+    jpeg_decompress_struct decompressor;
+    std::jmp_buf jump;
+    const unsigned char* data;
+    std::size_t size;
+    PictureBounds bounds;
+    unsigned char* row; // one CMYK row, converted into `out->rgb`
+    DecodedPixels* out;
+};
+
+JpegDecoding* DecodingOf(j_common_ptr common)
+{
+    return reinterpret_cast<JpegDecoding*>(common->err);
+}
+
+[[noreturn]] void RefuseAndJump(JpegDecoding* decoding, const char* message)
+{
+    std::snprintf(decoding->out->reason, sizeof decoding->out->reason, "%s", message);
+    std::longjmp(decoding->jump, 1);
+}
+
+[[noreturn]] void OnLibjpegError(j_common_ptr common)
+{
+    char message[JMSG_LENGTH_MAX];
+    common->err->format_message(common, message);
+    RefuseAndJump(DecodingOf(common), message);
+}
+
+void OnLibjpegMessage(j_common_ptr common, int level)
+{
+    // Level -1 is a warning: corrupt or missing data that libjpeg would
+    // paper over (grey for a file cut short). Higher levels only trace.
+    if (level < 0)
+        OnLibjpegError(common);
+}
+
+void OnLibjpegProgress(j_common_ptr common)
+{
+    auto* decompressor = reinterpret_cast<j_decompress_ptr>(common);
+    if (decompressor->input_scan_number > MAX_JPEG_SCANS)
+        RefuseAndJump(DecodingOf(common), "the file holds more scans than any sane JPEG needs");
+}
+
+void CheckSize(JpegDecoding* decoding)
+{
+    const long long width = decoding->decompressor.image_width;
+    const long long height = decoding->decompressor.image_height;
+    if (width > decoding->bounds.maxSide || height > decoding->bounds.maxSide ||
+        width * height > decoding->bounds.maxPixels)
+        RefuseAndJump(decoding, "the picture is larger than a splash can be");
+}
+
+// Inverted CMYK (Adobe's, which is what photo editors write) holds 255 -
+// ink; the others hold the ink itself. Either way white is no ink.
+void CmykRowToRgb(const unsigned char* cmyk, unsigned char* rgb, unsigned width, bool inverted)
+{
+    for (unsigned x = 0; x < width; ++x, cmyk += 4, rgb += 3)
+    {
+        const int black = inverted ? cmyk[3] : 255 - cmyk[3];
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            const int paper = inverted ? cmyk[channel] : 255 - cmyk[channel];
+            rgb[channel] = static_cast<unsigned char>((paper * black + 127) / 255);
+        }
+    }
+}
+
+void ReadRows(JpegDecoding* decoding)
+{
+    jpeg_decompress_struct* decompressor = &decoding->decompressor;
+    const unsigned width = decompressor->output_width;
+    unsigned char* const rgb = decoding->out->rgb;
+    const bool cmyk = decompressor->out_color_space == JCS_CMYK;
+    while (decompressor->output_scanline < decompressor->output_height)
+    {
+        unsigned char* target = rgb + static_cast<std::size_t>(decompressor->output_scanline) * width * 3;
+        JSAMPROW row = cmyk ? decoding->row : target;
+        if (jpeg_read_scanlines(decompressor, &row, 1) != 1)
+            RefuseAndJump(decoding, "the file ends before its picture does");
+        if (cmyk)
+            CmykRowToRgb(decoding->row, target, width, decompressor->saw_Adobe_marker);
+    }
+}
+
+void ReadPicture(JpegDecoding* decoding)
+{
+    jpeg_decompress_struct* decompressor = &decoding->decompressor;
+    jpeg_create_decompress(decompressor);
+    decompressor->mem->max_memory_to_use = JPEG_WORKING_MEMORY_LIMIT;
+    decompressor->progress = &decoding->progress;
+    jpeg_mem_src(decompressor, decoding->data, static_cast<unsigned long>(decoding->size));
+    if (jpeg_read_header(decompressor, TRUE) != JPEG_HEADER_OK)
+        RefuseAndJump(decoding, "the file holds tables but no picture");
+    // Nothing of the picture is allocated before jpeg_start_decompress.
+    CheckSize(decoding);
+    const J_COLOR_SPACE space = decompressor->jpeg_color_space;
+    decompressor->out_color_space = space == JCS_CMYK || space == JCS_YCCK ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(decompressor);
+    const std::size_t width = decompressor->output_width;
+    const std::size_t height = decompressor->output_height;
+    decoding->out->rgb = static_cast<unsigned char*>(std::malloc(width * height * 3));
+    decoding->row = static_cast<unsigned char*>(std::malloc(width * 4));
+    if (!decoding->out->rgb || !decoding->row)
+        RefuseAndJump(decoding, "out of memory");
+    ReadRows(decoding);
+    // To the end marker: damage after the last row is refused as well.
+    jpeg_finish_decompress(decompressor);
+    decoding->out->width = static_cast<int>(width);
+    decoding->out->height = static_cast<int>(height);
+}
+
+bool DecodeWithLibjpeg(JpegDecoding* decoding)
+{
+    decoding->decompressor.err = jpeg_std_error(&decoding->errors);
+    decoding->errors.error_exit = OnLibjpegError;
+    decoding->errors.emit_message = OnLibjpegMessage;
+    decoding->progress.progress_monitor = OnLibjpegProgress;
+    if (setjmp(decoding->jump) == 0)
+    {
+        ReadPicture(decoding);
+        jpeg_destroy_decompress(&decoding->decompressor);
+        std::free(decoding->row);
+        decoding->row = nullptr;
+        return true;
+    }
+    jpeg_destroy_decompress(&decoding->decompressor);
+    std::free(decoding->row);
+    std::free(decoding->out->rgb);
+    decoding->row = nullptr;
+    decoding->out->rgb = nullptr;
+    return false;
+}
+
+} // namespace
+
+bool DecodeJpeg(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out)
+{
+    *out = DecodedPixels{};
+    // Plain data with no destructor, zeroed: libjpeg's structures are C's.
+    auto* decoding = static_cast<JpegDecoding*>(std::calloc(1, sizeof(JpegDecoding)));
+    if (!decoding)
+        return false;
+    decoding->data = data;
+    decoding->size = size;
+    decoding->bounds = bounds;
+    decoding->out = out;
+    const bool decoded = DecodeWithLibjpeg(decoding);
+    std::free(decoding);
+    return decoded;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "picture/decoded_pixels.h"
+
+#include <cstddef>
+
+// A progressive JPEG may hold any number of scans, each a pass over the
+// whole picture; libjpeg has no limit of its own. Real encoders write about
+// ten; a few hundred is the most any sane file needs.
+constexpr int MAX_JPEG_SCANS = 200;
+
+// Decodes a whole JPEG file held in memory with libjpeg, within `bounds`.
+// Returns true and fills `out` with the picture; otherwise false, with
+// nothing allocated and `out->reason` saying what libjpeg refused. A
+// warning (data that ends early, a damaged scan) refuses the picture too,
+// since libjpeg would fill in what it could not read.
+bool DecodeJpeg(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out);

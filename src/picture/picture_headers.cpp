@@ -1,0 +1,174 @@
+#include "picture/picture_headers.h"
+
+#include "picture/picture_format.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr std::size_t PNG_SIGNATURE_SIZE = 8;
+// Signature, then the chunk's length, type, 13 bytes of fields and CRC.
+constexpr std::size_t PNG_HEADER_END = PNG_SIGNATURE_SIZE + 8 + 13 + 4;
+
+long long BigEndian(const unsigned char* bytes, int count)
+{
+    long long value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+PictureHeader Refuse(std::string why)
+{
+    PictureHeader header;
+    header.refusal = std::move(why);
+    return header;
+}
+
+// Checks the size the header claims; both values are below 2^32, so their
+// product cannot overflow long long.
+PictureHeader Sized(long long width, long long height, const PictureBounds& bounds)
+{
+    if (width == 0 || height == 0)
+        return Refuse("the picture has no size");
+    const std::string tooLarge = PictureSizeRefusal(width, height, bounds);
+    if (!tooLarge.empty())
+        return Refuse(tooLarge);
+    PictureHeader header;
+    header.verdict = PictureHeader::Verdict::Sound;
+    header.width = width;
+    header.height = height;
+    header.maxFileSize = 2 * PICTURE_METADATA_ALLOWED;
+    return header;
+}
+
+// Bits a pixel takes by the colour type and depth; 64 for kinds libpng will
+// refuse anyway.
+long long PngBitsPerPixel(int colourType, int depth)
+{
+    const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+    if (colourType < 0 || colourType > 6 || channels[colourType] == 0 || depth > 16)
+        return 64;
+    return static_cast<long long>(channels[colourType]) * depth;
+}
+
+} // namespace
+
+PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds)
+{
+    if (size < PNG_HEADER_END)
+    {
+        PictureHeader header;
+        header.verdict = PictureHeader::Verdict::NeedMoreBytes;
+        header.bytesNeeded = PNG_HEADER_END;
+        return header;
+    }
+    const unsigned char* chunk = data + PNG_SIGNATURE_SIZE;
+    if (BigEndian(chunk, 4) != 13 || std::memcmp(chunk + 4, "IHDR", 4) != 0)
+        return Refuse("the PNG file does not begin with its header chunk");
+    const long long width = BigEndian(chunk + 8, 4);
+    const long long height = BigEndian(chunk + 12, 4);
+    PictureHeader header = Sized(width, height, bounds);
+    if (header.verdict != PictureHeader::Verdict::Sound)
+        return header;
+    // The sides are bounded now, so every product below stays far inside
+    // long long. An interlaced picture adds a filter byte per row of each of
+    // its seven passes; deflate's stored blocks and the chunks' framing add
+    // well under 1/64.
+    const long long rowBytes = 1 + (width * PngBitsPerPixel(chunk[17], chunk[16]) + 7) / 8;
+    const long long largestData = height * (rowBytes + 8);
+    header.maxFileSize += largestData + largestData / 64;
+    return header;
+}
+
+namespace
+{
+
+// Markers that stand alone, without a length: TEM and the restart markers.
+bool IsStandalone(int marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// SOF0 to SOF15, less DHT, JPG and DAC, which share the range.
+bool IsFrameHeader(int marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+PictureHeader NeedBytes(long long needed)
+{
+    PictureHeader header;
+    header.verdict = PictureHeader::Verdict::NeedMoreBytes;
+    header.bytesNeeded = static_cast<std::size_t>(needed);
+    return header;
+}
+
+// The frame header: length, precision, height, width, component count.
+PictureHeader ReadFrame(const unsigned char* frame, long long offset, const PictureBounds& bounds)
+{
+    const long long height = BigEndian(frame + 5, 2);
+    const long long width = BigEndian(frame + 7, 2);
+    const long long components = frame[9];
+    if (components == 0)
+        return Refuse("the JPEG frame has no colour components");
+    // The most any real encoder spends on a sample, at the highest quality
+    // on noise, is well under 4 bytes; libjpeg takes at most 10 components.
+    const long long samples = (components < 10 ? components : 10) * width * height;
+    PictureHeader header = Sized(width, height, bounds);
+    if (header.verdict == PictureHeader::Verdict::Sound)
+        header.maxFileSize += offset + 4 * samples;
+    return header;
+}
+
+} // namespace
+
+PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds)
+{
+    // Offsets stay below the metadata allowed plus one segment (64 KiB), so
+    // no sum below can overflow.
+    long long offset = 2; // past the start-of-image marker
+    for (;;)
+    {
+        if (offset > PICTURE_METADATA_ALLOWED)
+            return Refuse("the JPEG file has no frame header within its first 16 MiB");
+        if (offset + 4 > static_cast<long long>(size))
+            return NeedBytes(offset + 4);
+        if (data[offset] != 0xFF)
+            return Refuse("the JPEG file's markers are damaged");
+        const int marker = data[offset + 1];
+        if (marker == 0xFF)
+        {
+            ++offset; // a fill byte
+            continue;
+        }
+        if (IsStandalone(marker))
+        {
+            offset += 2;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA)
+            return Refuse("the JPEG file has no frame header before its picture data");
+        const long long length = BigEndian(data + offset + 2, 2);
+        if (IsFrameHeader(marker))
+        {
+            if (length < 8)
+                return Refuse("the JPEG frame header is too short");
+            if (offset + 2 + 8 > static_cast<long long>(size))
+                return NeedBytes(offset + 2 + 8);
+            return ReadFrame(data + offset, offset, bounds);
+        }
+        if (length < 2)
+            return Refuse("the JPEG file's markers are damaged");
+        offset += 2 + length;
+    }
+}
+
+std::string FileLengthRefusal(const PictureHeader& header, long long fileSize)
+{
+    if (fileSize <= header.maxFileSize)
+        return std::string();
+    return "the file is " + std::to_string(fileSize) + " bytes, far larger than a " + std::to_string(header.width) +
+           " x " + std::to_string(header.height) + " picture can be";
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "picture/decoded_pixels.h"
+
+// What a PNG or JPEG file says of its picture before any decoder sees it:
+// enough to refuse a picture larger than a splash can be, or a file much
+// longer than its picture can be, before the rest of the file is read.
+struct PictureHeader
+{
+    enum class Verdict
+    {
+        NeedMoreBytes, // the header lies past `size`: read up to `bytesNeeded` and ask again
+        Refused,       // `refusal` says why
+        Sound,         // the picture's size is within the bound
+    };
+    Verdict verdict = Verdict::Refused;
+    std::string refusal;
+    std::size_t bytesNeeded = 0;
+    long long width = 0;
+    long long height = 0;
+    // No file of this picture is longer: the largest encoding of its pixels
+    // that a real encoder writes, and the metadata allowed beside it.
+    long long maxFileSize = 0;
+};
+
+// Room for what a file may carry besides its picture (text, a colour
+// profile, EXIF with its thumbnail), at either end of it.
+constexpr long long PICTURE_METADATA_ALLOWED = 16LL * 1024 * 1024;
+
+// `data` holds the first `size` bytes of a PNG file: its signature and the
+// header chunk (IHDR).
+PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
+
+// `data` holds the first `size` bytes of a JPEG file: the markers up to and
+// including the frame header (SOF), which sets the picture's size.
+PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
+
+// The refusal for a file longer than its header's picture can be, or an
+// empty string.
+std::string FileLengthRefusal(const PictureHeader& header, long long fileSize);

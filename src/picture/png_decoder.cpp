@@ -1,0 +1,183 @@
+#include "picture/png_decoder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <png.h>
+
+// libpng reports errors by longjmp. So the function that calls setjmp
+// (DecodeWithLibpng) and the callbacks libpng jumps from hold no C++ object
+// with a destructor, and everything that changes after the setjmp lives in
+// the caller's PngDecoding, not in the jumping function's own variables.
+
+namespace
+{
+
+// Chunks libpng may allocate for are held to this (text, profiles and
+// unknown chunks are skipped anyway); a splash needs none of them.
+constexpr png_alloc_size_t CHUNK_ALLOCATION_LIMIT = 1024 * 1024;
+constexpr png_uint_32 CHUNK_CACHE_LIMIT = 64;
+
+struct PngDecoding
+{
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t offset;
+    PictureBounds bounds;
+    unsigned char* pixels; // the decoded rows, 3 or 4 bytes a pixel
+    png_bytep* rows;
+    int channels;
+    DecodedPixels* out;
+};
+
+void Refuse(DecodedPixels* out, const char* message)
+{
+    std::snprintf(out->reason, sizeof out->reason, "%s", message);
+}
+
+[[noreturn]] void OnLibpngError(png_structp png, png_const_charp message)
+{
+    auto* decoding = static_cast<PngDecoding*>(png_get_error_ptr(png));
+    Refuse(decoding->out, message);
+    png_longjmp(png, 1);
+}
+
+void OnLibpngWarning(png_structp, png_const_charp)
+{
+    // Warnings concern what is skipped or left out; errors, benign ones
+    // included, refuse the picture.
+}
+
+void ReadFromMemory(png_structp png, png_bytep into, std::size_t length)
+{
+    auto* decoding = static_cast<PngDecoding*>(png_get_io_ptr(png));
+    if (length > decoding->size - decoding->offset)
+        png_error(png, "the file ends before its picture does");
+    std::memcpy(into, decoding->data + decoding->offset, length);
+    decoding->offset += length;
+}
+
+void SetLimits(png_structp png, const PictureBounds& bounds)
+{
+    const png_uint_32 side = static_cast<png_uint_32>(bounds.maxSide);
+    png_set_user_limits(png, side, side);
+    png_set_chunk_cache_max(png, CHUNK_CACHE_LIMIT);
+    png_set_chunk_malloc_max(png, CHUNK_ALLOCATION_LIMIT);
+    // A damaged file is refused, not repaired: a checksum that fails in any
+    // chunk, and every "benign" error, stops the decoding.
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    png_set_benign_errors(png, 0);
+    // Everything but the picture itself (header, palette, transparency,
+    // data, end) is skipped unread: no profile, text or frame of an
+    // animation is decompressed.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+}
+
+// Every depth and colour type becomes 8-bit RGB, with alpha where the file
+// has any (an alpha channel, or a transparent colour or palette entry).
+void SetTransforms(png_structp png, png_infop info)
+{
+    png_set_expand(png);
+    png_set_scale_16(png);
+    const png_byte colourType = png_get_color_type(png, info);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+bool SplitChannels(PngDecoding* decoding, png_uint_32 width, png_uint_32 height)
+{
+    DecodedPixels* out = decoding->out;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    out->rgb = static_cast<unsigned char*>(std::malloc(count * 3));
+    out->alpha = decoding->channels == 4 ? static_cast<unsigned char*>(std::malloc(count)) : nullptr;
+    if (!out->rgb || (decoding->channels == 4 && !out->alpha))
+    {
+        std::free(out->rgb);
+        std::free(out->alpha);
+        out->rgb = out->alpha = nullptr;
+        Refuse(out, "out of memory");
+        return false;
+    }
+    const unsigned char* from = decoding->pixels;
+    for (std::size_t i = 0; i < count; ++i, from += decoding->channels)
+    {
+        std::memcpy(out->rgb + 3 * i, from, 3);
+        if (out->alpha)
+            out->alpha[i] = from[3];
+    }
+    out->width = static_cast<int>(width);
+    out->height = static_cast<int>(height);
+    return true;
+}
+
+// Reads the header, sets up the rows and reads the picture and the rest of
+// the file; false when libpng or the bounds refuse it. Runs inside
+// DecodeWithLibpng's setjmp.
+bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
+{
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    // Both at most the user limit (png_set_user_limits): no overflow.
+    if (static_cast<long long>(width) * height > decoding->bounds.maxPixels)
+        png_error(png, "the picture has more pixels than a splash can have");
+    SetTransforms(png, info);
+    decoding->channels = png_get_channels(png, info);
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
+    if ((decoding->channels != 3 && decoding->channels != 4) ||
+        rowBytes != static_cast<std::size_t>(width) * decoding->channels)
+        png_error(png, "unexpected layout after conversion");
+    decoding->pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
+    decoding->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+    if (!decoding->pixels || !decoding->rows)
+        png_error(png, "out of memory");
+    for (png_uint_32 y = 0; y < height; ++y)
+        decoding->rows[y] = decoding->pixels + y * rowBytes;
+    png_read_image(png, decoding->rows);
+    // To the end chunk: a file cut short after the picture's data, or a
+    // checksum failing there, is refused all the same.
+    png_read_end(png, nullptr);
+    return SplitChannels(decoding, width, height);
+}
+
+bool DecodeWithLibpng(PngDecoding* decoding)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, decoding, OnLibpngError, OnLibpngWarning);
+    if (!png)
+    {
+        Refuse(decoding->out, "libpng could not start");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info)
+    {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        Refuse(decoding->out, "libpng could not start");
+        return false;
+    }
+    bool decoded = false;
+    if (setjmp(png_jmpbuf(png)) == 0)
+    {
+        png_set_read_fn(png, decoding, ReadFromMemory);
+        SetLimits(png, decoding->bounds);
+        decoded = ReadPicture(png, info, decoding);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::free(decoding->rows);
+    std::free(decoding->pixels);
+    decoding->rows = nullptr;
+    decoding->pixels = nullptr;
+    return decoded;
+}
+
+} // namespace
+
+bool DecodePng(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out)
+{
+    *out = DecodedPixels{};
+    PngDecoding decoding{data, size, 0, bounds, nullptr, nullptr, 0, out};
+    return DecodeWithLibpng(&decoding);
+}
