@@ -45,15 +45,19 @@ def wine_prefix(tmp_path_factory):
     return os.environ.get("FRONTEND_WINEPREFIX") or str(tmp_path_factory.mktemp("wine"))
 
 
-def load_all(build, directory, names, under_valgrind=False, wine_prefix=None):
+def load_all(build, directory, names, under_valgrind=False, wine_prefix=None, pixels=None):
+    """Runs the probe on the named files; with `pixels`, a directory, the
+    probe writes each loaded picture's pixels there."""
     probe = probe_of(build)
     paths = [directory / name for name in names]
     env = None
     if build == "wine":
-        command = ["wine", probe] + [windows_path(path) for path in paths]
+        options = ["--pixels", windows_path(pixels)] if pixels else []
+        command = ["wine", probe] + options + [windows_path(path) for path in paths]
         env = {**os.environ, **wine_environment(wine_prefix)}
     else:
-        command = [probe] + [str(path) for path in paths]
+        options = ["--pixels", str(pixels)] if pixels else []
+        command = [probe] + options + [str(path) for path in paths]
     if under_valgrind:
         command = memcheck_command("--quiet") + command
     result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN, env=env)

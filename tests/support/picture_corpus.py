@@ -87,9 +87,10 @@ PIXEL_PAST_TABLE = "a pixel uses a colour past the colour table"
 RUN_OUTSIDE = "an RLE run lies outside the picture"
 RUN_PAST_TABLE = "an RLE run uses a colour past the colour table"
 ABSOLUTE_RUN_OUTSIDE = "an RLE absolute run lies outside the picture"
-TOOLKIT_NOT_BMP = "This is not a Windows bitmap file"
 TOOLKIT_CUT_SHORT = "Error in reading image DIB"
 TOOLKIT_FAILED = "Failed to load image from file"
+EMPTY_FILE = "the file is empty"
+GIF_REFUSED = "the file is a GIF picture; the front end shows BMP, PNG and JPEG pictures"
 
 
 def damaged_pictures():
@@ -97,8 +98,9 @@ def damaged_pictures():
     the picture's refusal must give."""
     good = bmp(16, 16, 24, rows(16, 16, 24))
     pictures = {
-        "empty-file": (b"", TOOLKIT_NOT_BMP),
-        "not-a-bmp": (b"GIF89a" + b"\0" * 64, TOOLKIT_NOT_BMP),
+        # Not BMPs at all: named for what they are, never handed to a reader.
+        "empty-file": (b"", EMPTY_FILE),
+        "not-a-bmp": (b"GIF89a" + b"\0" * 64, GIF_REFUSED),
         "truncated-in-file-header": (good[:10], TOOLKIT_FAILED),
         "truncated-in-info-header": (good[:30], TOOLKIT_FAILED),
         "truncated-in-pixels": (good[:len(good) // 2], ROWS_CUT_SHORT),

@@ -1,0 +1,302 @@
+"""PNG and JPEG pictures written by real encoders nobody here wrote
+(ImageMagick's convert, Pillow and libjpeg-turbo's cjpeg), and damaged and
+hostile ones, each with the reason it must be refused for.
+
+encoded_pictures(directory) writes the encoders' pictures and gives
+{file name: (width, height, tolerance)}; the names say the kind and the size,
+as in "png-palette-pillow-61x37.png". hostile_pictures(directory) writes the
+damaged and hostile files and gives {file name: reason}.
+"""
+
+import struct
+import subprocess
+import zlib
+from pathlib import Path
+
+from PIL import Image
+
+# Debian's ImageMagick; a convert earlier on PATH may be something else.
+CONVERT = "/usr/bin/convert"
+CJPEG = "/usr/bin/cjpeg"
+WIDTH, HEIGHT = 61, 37
+# The largest difference a JPEG decoded here may show against ImageMagick's
+# decode of the same file: both use libjpeg, but the CMYK conversion rounds
+# differently.
+JPEG_TOLERANCE = 3
+
+
+def pattern(width=WIDTH, height=HEIGHT, alpha=False):
+    """A picture whose colours change in every direction, with a ramp of
+    transparency from opaque at the left to clear at the right."""
+    image = Image.new("RGBA" if alpha else "RGB", (width, height))
+    for y in range(height):
+        for x in range(width):
+            colour = (x * 255 // (width - 1), y * 255 // (height - 1), (x * 7 + y * 13) % 256)
+            image.putpixel((x, y), colour + ((255 - x * 255 // (width - 1),) if alpha else ()))
+    return image
+
+
+# ImageMagick's options for each kind, applied to the pattern with alpha
+# ("rgba") or without.
+CONVERT_KINDS = {
+    "png-palette-im": ("rgb", ["PNG8:"]),
+    "png-palette-transparent-im": ("rgba", ["PNG8:"]),
+    "png-grey-im": ("rgb", ["-colorspace", "Gray", "-define", "png:color-type=0", "-depth", "8"]),
+    "png-grey-alpha-im": ("rgba", ["-colorspace", "Gray", "-define", "png:color-type=4", "-depth", "8"]),
+    "png-1bit-im": ("rgb", ["-monochrome"]),
+    "png-rgb-im": ("rgb", ["PNG24:"]),
+    "png-rgba-im": ("rgba", ["PNG32:"]),
+    "png-16bit-rgb-im": ("rgb", ["PNG48:"]),
+    "png-16bit-rgba-im": ("rgba", ["PNG64:"]),
+    "png-interlaced-im": ("rgba", ["-interlace", "PNG", "PNG32:"]),
+    "jpeg-baseline-im": ("rgb", ["-quality", "90"]),
+    "jpeg-progressive-im": ("rgb", ["-interlace", "JPEG"]),
+    "jpeg-grey-im": ("rgb", ["-colorspace", "Gray"]),
+    "jpeg-420-im": ("rgb", ["-sampling-factor", "4:2:0"]),
+    "jpeg-422-im": ("rgb", ["-sampling-factor", "4:2:2"]),
+    "jpeg-444-im": ("rgb", ["-sampling-factor", "4:4:4"]),
+    "jpeg-cmyk-im": ("rgb", ["-colorspace", "CMYK"]),
+}
+
+
+def pillow_kinds():
+    """{name: (image, save options)} for Pillow's writers."""
+    rgb, rgba = pattern(), pattern(alpha=True)
+    exif = Image.Exif()
+    exif[0x010F] = "Nobody's camera"  # Make
+    exif[0x0112] = 1                  # Orientation: as stored
+    return {
+        "png-palette-pillow": (rgb.convert("P", palette=Image.ADAPTIVE), {}),
+        "png-grey-pillow": (rgb.convert("L"), {}),
+        "png-grey-alpha-pillow": (rgba.convert("LA"), {}),
+        "png-rgb-pillow": (rgb, {}),
+        "png-rgba-pillow": (rgba, {}),
+        "png-16bit-grey-pillow": (rgb.convert("L").convert("I").point(lambda v: v * 257).convert("I;16"), {}),
+        "jpeg-baseline-pillow": (rgb, {"quality": 85}),
+        "jpeg-progressive-pillow": (rgb, {"progressive": True, "optimize": True}),
+        "jpeg-444-pillow": (rgb, {"subsampling": 0, "quality": 95}),
+        "jpeg-grey-pillow": (rgb.convert("L"), {}),
+        "jpeg-exif-pillow": (rgb, {"exif": exif.tobytes()}),
+    }
+
+
+def extension(name):
+    return ".png" if name.startswith("png-") else ".jpg"
+
+
+def encoded_pictures(directory):
+    directory = Path(directory)
+    sources = {"rgb": directory / "source-rgb.ppm", "rgba": directory / "source-rgba.png"}
+    pattern().save(sources["rgb"])
+    pattern(alpha=True).save(sources["rgba"])
+    pictures = {}
+    for kind, (source, options) in CONVERT_KINDS.items():
+        name = f"{kind}-{WIDTH}x{HEIGHT}{extension(kind)}"
+        # A format prefix in the options ("PNG8:") goes on the output's name.
+        prefix = "".join(option for option in options if option.endswith(":"))
+        flags = [option for option in options if not option.endswith(":")]
+        subprocess.run([CONVERT, str(sources[source]), *flags, prefix + str(directory / name)], check=True)
+        pictures[name] = kind
+    for kind, (image, options) in pillow_kinds().items():
+        name = f"{kind}-{WIDTH}x{HEIGHT}{extension(kind)}"
+        image.save(directory / name, **options)
+        pictures[name] = kind
+    # libjpeg-turbo's own encoder: a restart marker after every block row.
+    name = f"jpeg-restart-cjpeg-{WIDTH}x{HEIGHT}.jpg"
+    subprocess.run([CJPEG, "-restart", "1B", "-outfile", str(directory / name), str(sources["rgb"])], check=True)
+    pictures[name] = "jpeg-restart-cjpeg"
+    for source in sources.values():
+        source.unlink()
+    return {name: (WIDTH, HEIGHT, JPEG_TOLERANCE if name.endswith(".jpg") else 0) for name in pictures}
+
+
+def reference_pixels(path):
+    """ImageMagick's own decode of a file: RGBA, 8 bits a channel."""
+    return subprocess.run([CONVERT, str(path), "-colorspace", "sRGB", "-depth", "8", "rgba:-"],
+                          check=True, capture_output=True).stdout
+
+
+# Why each hostile file is refused: part of the log message it must give.
+def too_large(width, height):
+    return f"the picture is {width} x {height} pixels, larger than a splash can be"
+
+
+PNG_CUT_SHORT = "the file ends before its picture does"
+HEADER_CUT_SHORT = "the file ends before its picture's header does"
+NO_SIZE = "the picture has no size"
+CRC_ERROR = "CRC error"
+TOO_MUCH_DATA = "Too much image data"
+UNDECODABLE_PNG = "the PNG file cannot be decoded"
+NOT_ENOUGH_DATA = "Not enough image data"
+NO_IHDR = "the PNG file does not begin with its header chunk"
+JPEG_CUT_SHORT = "Premature end of JPEG file"
+TOO_MANY_SCANS = "the file holds more scans than any sane JPEG needs"
+NO_FRAME = "the JPEG file has no frame header before its picture data"
+FRAME_TOO_FAR = "the JPEG file has no frame header within its first 16 MiB"
+MARKERS_DAMAGED = "the JPEG file's markers are damaged"
+SHOWN_FORMATS = "the front end shows BMP, PNG and JPEG pictures"
+EMPTY = "the file is empty"
+
+
+def png_chunk(kind, data, crc=None):
+    crc = zlib.crc32(kind + data) if crc is None else crc
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc)
+
+
+def png(width, height, rows, depth=8, colour_type=0, extra_chunks=b"", compress=zlib.compress):
+    """A PNG assembled from parts, checking nothing: `rows` are the filtered
+    rows, compressed into one IDAT chunk."""
+    header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + extra_chunks + png_chunk(b"IDAT", compress(rows))
+            + png_chunk(b"IEND", b""))
+
+
+def grey_rows(width, height):
+    return b"".join(b"\0" + bytes((x + y) % 256 for x in range(width)) for y in range(height))
+
+
+def flip_byte(data, offset):
+    return data[:offset] + bytes((data[offset] ^ 0x55,)) + data[offset + 1:]
+
+
+def jpeg_with_frame_size(jpeg, width, height):
+    """The same JPEG with its frame header claiming another size."""
+    frame = next(i for i in range(2, len(jpeg) - 1) if jpeg[i] == 0xFF and jpeg[i + 1] in (0xC0, 0xC1, 0xC2))
+    return jpeg[:frame + 5] + struct.pack(">HH", height, width) + jpeg[frame + 9:]
+
+
+def cjpeg_scans(directory, source, lines):
+    """cjpeg's JPEG of `source` with the scan script `lines` (it takes 100
+    scans at the most)."""
+    script = Path(directory) / "scans.txt"
+    script.write_text("\n".join(lines) + "\n")
+    try:
+        return subprocess.run([CJPEG, "-sample", "1x1,1x1,1x1", "-scans", str(script), str(source)],
+                              check=True, capture_output=True).stdout
+    finally:
+        script.unlink()
+
+
+DC_SCANS = ["0,1,2: 0 0 0 1;", "0,1,2: 0 0 1 0;"]
+
+
+def refined_band(component, first, last):
+    """Scans for AC coefficients first..last of a component: each alone,
+    then refined bit by bit (libjpeg takes 10 bits of refinement)."""
+    lines = []
+    for coefficient in range(first, last + 1):
+        lines.append(f"{component}: {coefficient} {coefficient} 0 10;")
+        lines += [f"{component}: {coefficient} {coefficient} {bit + 1} {bit};" for bit in range(9, -1, -1)]
+    return lines
+
+
+def scans_of(jpeg):
+    """Where the frame header ends, and each scan with the tables that
+    precede it: (start, end) pairs, the last ending at the end marker."""
+    offset, frame_end, scans, start = 2, None, [], None
+    while True:
+        marker = jpeg[offset + 1]
+        if marker == 0xD9:
+            scans.append((start, offset))
+            return frame_end, scans
+        length = struct.unpack(">H", jpeg[offset + 2:offset + 4])[0]
+        if marker == 0xC2:
+            frame_end = offset + 2 + length
+        if frame_end is not None and start is None and marker in (0xC4, 0xDA):
+            start = offset
+        if marker != 0xDA:
+            offset += 2 + length
+            continue
+        # The entropy-coded data runs to the next marker that is neither a
+        # stuffed zero nor a restart marker.
+        offset += 2 + length
+        while not (jpeg[offset] == 0xFF and jpeg[offset + 1] not in (0x00, *range(0xD0, 0xD8))):
+            offset += 1
+        if jpeg[offset + 1] in (0xC4, 0xDA, 0xD9):
+            scans.append((start, offset))
+            start = offset if jpeg[offset + 1] != 0xD9 else None
+            if jpeg[offset + 1] == 0xD9:
+                return frame_end, scans
+
+
+def many_scans_jpeg(directory, source):
+    """A valid progressive JPEG of over two thousand scans: each AC
+    coefficient of each component in a scan of its own, refined bit by bit.
+    cjpeg writes at most 100 scans a file, so it writes the bands in parts,
+    each after the same DC scans, and their scans are put together behind
+    the first part's: with the same picture, tables and progression, each
+    scan's data is what one file of them all would hold."""
+    parts = [cjpeg_scans(directory, source, DC_SCANS + refined_band(component, first, min(first + 7, 63)))
+             for component in range(3) for first in range(1, 64, 8)]
+    frame_end, scans = scans_of(parts[0])
+    whole = bytearray(parts[0][:scans[-1][1]])
+    for part in parts[1:]:
+        _, part_scans = scans_of(part)
+        for start, end in part_scans[len(DC_SCANS):]:
+            whole += part[start:end]
+    return bytes(whole + b"\xff\xd9")
+
+
+def hostile_pictures(directory):
+    directory = Path(directory)
+    source = directory / "source.ppm"
+    pattern().save(source)
+    good_png = png(16, 16, grey_rows(16, 16))
+    sound_png = (directory / "sound.png")
+    pattern().save(sound_png)
+    sound_png = sound_png.read_bytes()
+    (directory / "sound.png").unlink()
+    good_jpeg = subprocess.run([CJPEG, str(source)], check=True, capture_output=True).stdout
+    idat = good_png.index(b"IDAT")
+    cases = {
+        "png-empty-after-signature.png": (b"\x89PNG\r\n\x1a\n", HEADER_CUT_SHORT),
+        "png-cut-short.png": (sound_png[:len(sound_png) // 2], PNG_CUT_SHORT),
+        "png-without-end-chunk.png": (good_png[:-12], PNG_CUT_SHORT),
+        "png-damaged-data.png": (flip_byte(good_png, idat + 10), UNDECODABLE_PNG),
+        "png-bad-crc-of-data.png": (flip_byte(good_png, idat + 4 + struct.unpack(">I", good_png[idat - 4:idat])[0]),
+                                    CRC_ERROR),
+        "png-bad-crc-of-header.png": (flip_byte(good_png, 8 + 8 + 13), CRC_ERROR),
+        "png-bad-crc-in-text.png": (png(16, 16, grey_rows(16, 16),
+                                        extra_chunks=png_chunk(b"tEXt", b"Title\0Yorvex", crc=0)), CRC_ERROR),
+        "png-100000x100000.png": (png(100000, 100000, b"\0"), too_large(100000, 100000)),
+        "png-4097x1.png": (png(4097, 1, grey_rows(4097, 1)), too_large(4097, 1)),
+        "png-4096x2305.png": (png(4096, 2305, b"\0"), too_large(4096, 2305)),
+        "png-width-0.png": (png(0, 16, b"\0" * 16), NO_SIZE),
+        # A zlib bomb: a 16 x 16 picture whose data inflates to 100 MB.
+        "png-zlib-bomb.png": (png(16, 16, grey_rows(16, 16) + bytes(100_000_000)), TOO_MUCH_DATA),
+        # The largest picture, a few bytes of data: libpng must stop at the
+        # data's end, not show a half-empty picture.
+        "png-data-missing-4096x2304.png": (png(4096, 2304, b"\0" * 100), NOT_ENOUGH_DATA),
+        "png-without-header-chunk.png": (b"\x89PNG\r\n\x1a\n" + png_chunk(b"tEXt", b"a\0b") + good_png[8:],
+                                         NO_IHDR),
+        "jpeg-cut-short.jpg": (good_jpeg[:len(good_jpeg) * 2 // 3], JPEG_CUT_SHORT),
+        "jpeg-thousands-of-scans.jpg": (many_scans_jpeg(directory, source), TOO_MANY_SCANS),
+        "jpeg-65535x65535.jpg": (jpeg_with_frame_size(good_jpeg, 65535, 65535), too_large(65535, 65535)),
+        "jpeg-4097x1.jpg": (jpeg_with_frame_size(good_jpeg, 4097, 1), too_large(4097, 1)),
+        "jpeg-height-0.jpg": (jpeg_with_frame_size(good_jpeg, 61, 0), NO_SIZE),
+        "jpeg-no-frame.jpg": (b"\xff\xd8\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00" + b"\0" * 32 + b"\xff\xd9", NO_FRAME),
+        "jpeg-tables-only.jpg": (b"\xff\xd8\xff\xdb\x00\x43\x00" + bytes(range(1, 65)) + b"\xff\xd9", NO_FRAME),
+        "jpeg-damaged-markers.jpg": (b"\xff\xd8\xff\xe0\x00\x04ab" + b"xyz" + good_jpeg[2:], MARKERS_DAMAGED),
+        "jpeg-cut-in-header.jpg": (good_jpeg[:40], HEADER_CUT_SHORT),
+        # EXIF-sized segments past the metadata allowed, before any frame.
+        "jpeg-frame-past-16MiB.jpg": (b"\xff\xd8" + (b"\xff\xe1\xff\xff" + bytes(65533)) * 260 + good_jpeg[2:],
+                                      FRAME_TOO_FAR),
+        "gif-by-imagemagick.gif": (None, "the file is a GIF picture; " + SHOWN_FORMATS),
+        "webp-by-pillow.webp": (None, "the file is a WebP picture; " + SHOWN_FORMATS),
+        "tiff-by-imagemagick.tif": (None, "the file is a TIFF picture; " + SHOWN_FORMATS),
+        "icon-by-imagemagick.ico": (None, "the file is an icon or cursor; " + SHOWN_FORMATS),
+        "text.png": (b"Not a picture at all\n", "the file is no picture the front end knows; " + SHOWN_FORMATS),
+        "empty.jpg": (b"", EMPTY),
+    }
+    reasons = {}
+    for name, (content, reason) in cases.items():
+        if content is None:
+            if name.endswith(".webp"):
+                pattern().save(directory / name, lossless=True)
+            else:
+                subprocess.run([CONVERT, str(source), str(directory / name)], check=True)
+        else:
+            (directory / name).write_bytes(content)
+        reasons[name] = reason
+    source.unlink()
+    return reasons

@@ -1,0 +1,142 @@
+"""PNG and JPEG pictures through the front end's picture loading: files
+written by real encoders are shown at their size with ImageMagick's own
+pixels (within JPEG's tolerance); damaged and hostile files are refused, each
+for its reason; the content decides the kind, not the name. The same builds
+of the loader as the BMP corpus: Debug (also under valgrind memcheck), the
+release flags, UBSan, and the Windows program's under Wine."""
+
+import os
+import subprocess
+
+import pytest
+
+from png_jpeg_pictures import CONVERT, encoded_pictures, hostile_pictures, pattern, reference_pixels
+from support import SLOWDOWN
+from support.bmp import bmp24
+from test_pictures import RUN_IDS, RUNS, assert_refused_for_their_reasons, load_all, probe_of, wine_prefix
+
+__all__ = ["wine_prefix"]  # the fixture, shared with the BMP corpus's tests
+
+
+@pytest.fixture(scope="module")
+def encoded(tmp_path_factory):
+    directory = tmp_path_factory.mktemp("encoded")
+    return directory, encoded_pictures(directory)
+
+
+@pytest.fixture(scope="module")
+def hostile(tmp_path_factory):
+    directory = tmp_path_factory.mktemp("hostile")
+    return directory, hostile_pictures(directory)
+
+
+def first_difference(actual, expected, width, tolerance):
+    if len(actual) != len(expected):
+        return f"{len(actual)} bytes of pixels, ImageMagick has {len(expected)}"
+    for index, (got, want) in enumerate(zip(actual, expected)):
+        if abs(got - want) > tolerance:
+            pixel = index // 4
+            return (f"pixel ({pixel % width}, {pixel // width}) channel {index % 4} is {got}, "
+                    f"ImageMagick decodes {want}")
+    return None
+
+
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_encoders_pictures_are_shown_at_their_size_with_imagemagicks_pixels(encoded, build, under_valgrind,
+                                                                             wine_prefix, tmp_path):
+    directory, pictures = encoded
+    names = sorted(pictures)
+    loaded, messages = load_all(build, directory, names, under_valgrind, wine_prefix, pixels=tmp_path)
+    mismatches = {}
+    for name in names:
+        width, height, tolerance = pictures[name]
+        if loaded[name] != f"{width}x{height}":
+            mismatches[name] = f"loaded as {loaded[name]}: {messages[name]}"
+            continue
+        difference = first_difference((tmp_path / f"{name}.rgba").read_bytes(),
+                                      reference_pixels(directory / name), width, tolerance)
+        if difference:
+            mismatches[name] = difference
+    assert mismatches == {}
+
+
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_damaged_and_hostile_files_are_refused_for_their_reasons(hostile, build, under_valgrind, wine_prefix):
+    directory, reasons = hostile
+    loaded, messages = load_all(build, directory, sorted(reasons), under_valgrind, wine_prefix)
+    assert_refused_for_their_reasons(loaded, messages, sorted(reasons), reasons)
+    # One sentence each, naming the file: the log dialog shows it whole.
+    for name in reasons:
+        assert len(messages[name].splitlines()) == 1, messages[name]
+
+
+@pytest.mark.parametrize("build", ["debug", "wine"])
+def test_the_content_decides_the_kind_not_the_name(tmp_path, build, wine_prefix):
+    pattern().save(tmp_path / "png-named.bmp", format="PNG")
+    pattern().save(tmp_path / "jpeg-named.png", format="JPEG")
+    (tmp_path / "bmp-named.png").write_bytes(bmp24(61, 37))
+    (tmp_path / "bmp-named.jpg").write_bytes(bmp24(61, 37))
+    names = ["png-named.bmp", "jpeg-named.png", "bmp-named.png", "bmp-named.jpg"]
+    loaded, messages = load_all(build, tmp_path, names, wine_prefix=wine_prefix)
+    assert loaded == {name: "61x37" for name in names}, messages
+
+
+@pytest.fixture(scope="module")
+def largest(tmp_path_factory):
+    """The largest pictures a splash may be, landscape and portrait, as
+    ImageMagick writes them: PNG with alpha, interlaced, and progressive
+    JPEG at full chroma resolution."""
+    directory = tmp_path_factory.mktemp("largest")
+    kinds = {".png": ["-interlace", "PNG", "PNG32:"], ".jpg": ["-interlace", "JPEG", "-sampling-factor", "4:4:4"]}
+    names = []
+    for width, height in [(4096, 2304), (2304, 4096)]:
+        for suffix, options in kinds.items():
+            name = f"largest-{width}x{height}{suffix}"
+            prefix = "".join(option for option in options if option.endswith(":"))
+            flags = [option for option in options if not option.endswith(":")]
+            subprocess.run([CONVERT, "-size", f"{width}x{height}", "plasma:", "-seed", "7", "-alpha", "set",
+                            *flags, prefix + str(directory / name)], check=True, timeout=600 * SLOWDOWN)
+            names.append(name)
+    return directory, names
+
+
+@pytest.mark.parametrize("build", ["debug", "release", "wine"])
+def test_the_largest_pictures_a_splash_may_be_are_shown(largest, build, wine_prefix):
+    directory, names = largest
+    loaded, messages = load_all(build, directory, names, wine_prefix=wine_prefix)
+    assert loaded == {name: name.split("-")[1].split(".")[0] for name in names}, messages
+
+
+@pytest.mark.parametrize("start", ["png", "jpeg"])
+@pytest.mark.parametrize("under_valgrind", [False, True], ids=["plain", "valgrind"])
+def test_a_file_much_longer_than_its_picture_is_refused_before_it_is_read(tmp_path, start, under_valgrind):
+    """A sparse file behind a small picture: read whole, it would take the
+    memory; the header and the length alone refuse it."""
+    huge = tmp_path / f"huge.{start}"
+    pattern().save(huge, format=start.upper())
+    os.truncate(huge, 4 << 30)
+    loaded, messages = load_all("debug", tmp_path, [huge.name], under_valgrind)
+    assert loaded == {huge.name: "empty"}
+    assert "bytes, far larger than a 61 x 37 picture can be" in messages[huge.name]
+
+
+@pytest.mark.parametrize("kind", ["PNG", "JPEG"])
+def test_the_picture_is_opened_once(tmp_path, kind):
+    picture = tmp_path / f"picture.{kind.lower()}"
+    pattern().save(picture, format=kind)
+    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(tmp_path / "calls"),
+                             probe_of("debug"), str(picture)], capture_output=True, text=True,
+                            timeout=120 * SLOWDOWN)
+    assert result.stdout.splitlines()[-1] == f"loaded {picture}: 61x37"
+    opens = [line for line in (tmp_path / "calls").read_text().splitlines() if f'"{picture}"' in line]
+    assert len(opens) == 1, opens
+
+
+def test_transparent_parts_keep_their_alpha(tmp_path):
+    """Alpha is kept, for the window to draw over its background, not
+    dropped or made black."""
+    pattern(alpha=True).save(tmp_path / "ramp.png")
+    loaded, _ = load_all("debug", tmp_path, ["ramp.png"], pixels=tmp_path)
+    assert loaded == {"ramp.png": "61x37"}
+    pixels = (tmp_path / "ramp.png.rgba").read_bytes()
+    assert (pixels[3], pixels[60 * 4 + 3]) == (255, 0), "opaque at the left, clear at the right"
