@@ -133,8 +133,8 @@ PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const 
     {
         if (offset > PICTURE_METADATA_ALLOWED)
             return Refuse("the JPEG file has no frame header within its first 16 MiB");
-        if (offset + 4 > static_cast<long long>(size))
-            return NeedBytes(offset + 4);
+        if (offset + 2 > static_cast<long long>(size))
+            return NeedBytes(offset + 2);
         if (data[offset] != 0xFF)
             return Refuse("the JPEG file's markers are damaged");
         const int marker = data[offset + 1];
@@ -150,6 +150,8 @@ PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const 
         }
         if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA)
             return Refuse("the JPEG file has no frame header before its picture data");
+        if (offset + 4 > static_cast<long long>(size))
+            return NeedBytes(offset + 4);
         const long long length = BigEndian(data + offset + 2, 2);
         if (IsFrameHeader(marker))
         {

@@ -168,11 +168,17 @@ def test_the_picture_is_opened_once(tmp_path, bits):
     the reader."""
     picture = tmp_path / f"picture-{bits}.bmp"
     picture.write_bytes(bmp(8, 4, bits, rows(8, 4, bits)))
-    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(tmp_path / "calls"),
+    assert_opened_once(picture, "8x4")
+
+
+def assert_opened_once(picture, size):
+    """The debug probe loads `picture` at `size`, opening its path once."""
+    calls = picture.parent / "calls"
+    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(calls),
                              probe_of("debug"), str(picture)], capture_output=True, text=True,
                             timeout=120 * SLOWDOWN)
-    assert result.stdout.splitlines()[-1] == f"loaded {picture}: 8x4"
-    opens = [line for line in (tmp_path / "calls").read_text().splitlines() if f'"{picture}"' in line]
+    assert result.stdout.splitlines()[-1] == f"loaded {picture}: {size}"
+    opens = [line for line in calls.read_text().splitlines() if f'"{picture}"' in line]
     assert len(opens) == 1, opens
 
 

@@ -13,7 +13,8 @@ import pytest
 from png_jpeg_pictures import CONVERT, encoded_pictures, hostile_pictures, pattern, reference_pixels
 from support import SLOWDOWN
 from support.bmp import bmp24
-from test_pictures import RUN_IDS, RUNS, assert_refused_for_their_reasons, load_all, probe_of, wine_prefix
+from test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
+                           wine_prefix)
 
 __all__ = ["wine_prefix"]  # the fixture, shared with the BMP corpus's tests
 
@@ -124,12 +125,7 @@ def test_a_file_much_longer_than_its_picture_is_refused_before_it_is_read(tmp_pa
 def test_the_picture_is_opened_once(tmp_path, kind):
     picture = tmp_path / f"picture.{kind.lower()}"
     pattern().save(picture, format=kind)
-    result = subprocess.run(["strace", "-f", "-e", "trace=open,openat,openat2,creat", "-o", str(tmp_path / "calls"),
-                             probe_of("debug"), str(picture)], capture_output=True, text=True,
-                            timeout=120 * SLOWDOWN)
-    assert result.stdout.splitlines()[-1] == f"loaded {picture}: 61x37"
-    opens = [line for line in (tmp_path / "calls").read_text().splitlines() if f'"{picture}"' in line]
-    assert len(opens) == 1, opens
+    assert_opened_once(picture, "61x37")
 
 
 def test_transparent_parts_keep_their_alpha(tmp_path):
