@@ -1,9 +1,13 @@
 """The splash window: its size, the picture painted at its natural size, and
 the controls in their fixed places under it."""
 
+import shutil
 import time
 
 import pytest
+from PIL import Image
+
+from picture.png_jpeg_pictures import JPEG_TOLERANCE, reference_pixels
 
 from scenario import (CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, PICTURE_SIZE, SETTLE_S,
                       WEB_PAGE_ADDRESS, wait_for_the_interpreter)
@@ -180,3 +184,63 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
         time.sleep(0.3 * SLOWDOWN)
         assert inspect_window(desktop)["focus_id"] == focus
     assert run.is_running()
+
+
+def pattern_image(width, height, clear_from=None):
+    """The test pattern as a Pillow picture; with `clear_from`, opaque left
+    of that column and fully transparent from it on."""
+    image = Image.new("RGBA", (width, height))
+    for y in range(height):
+        for x in range(width):
+            alpha = 0 if clear_from is not None and x >= clear_from else 255
+            image.putpixel((x, y), pattern_pixel(x, y) + (alpha,))
+    return image
+
+
+def test_a_png_with_alpha_is_drawn_over_the_windows_background(desktop, installation, run_frontend):
+    """A PNG saved under the picture's BMP name is shown all the same: the
+    content decides. Its clear part shows the window's own background, the
+    colour of the band under the controls."""
+    width, height, clear_from = 400, 120, 300
+    pattern_image(width, height, clear_from).save(installation.picture, format="PNG")
+    run = run_frontend()
+    window = run.wait_for_splash()
+
+    x, y, client_width, client_height = desktop.client_rect(window)
+    assert (client_width, client_height) == (width, height + CONTROL_BAND_HEIGHT)
+    opaque = [row[:clear_from] for row in expected_picture(width, height)]
+    assert first_mismatch(desktop.pixels(x, y, clear_from, height), opaque) is None
+    background = desktop.pixels(x + width - 2, y + height + 10, 1, 1)[0][0]
+    clear = desktop.pixels(x + clear_from, y, width - clear_from, height)
+    assert {pixel for row in clear for pixel in row} == {background}
+
+
+def test_a_jpeg_is_shown_with_its_decoded_pixels(desktop, installation, run_frontend, tmp_path):
+    width, height = 333, 101
+    jpeg = tmp_path / "picture.jpg"
+    pattern_image(width, height).convert("RGB").save(jpeg, quality=95, subsampling=0)
+    shutil.copy(jpeg, installation.picture)
+    expected = reference_pixels(jpeg)
+    run = run_frontend()
+    window = run.wait_for_splash()
+
+    x, y, client_width, client_height = desktop.client_rect(window)
+    assert (client_width, client_height) == (width, height + CONTROL_BAND_HEIGHT)
+    shown = desktop.pixels(x, y, width, height)
+    worst = max(abs(channel - expected[4 * (row * width + column) + index])
+                for row in range(height) for column in range(width)
+                for index, channel in enumerate(shown[row][column]))
+    assert worst <= JPEG_TOLERANCE
+
+
+def test_a_gif_gets_one_message_naming_its_kind_and_what_to_do(desktop, installation, run_frontend):
+    pattern_image(60, 40).save(installation.picture, format="GIF")
+    run = run_frontend()
+    window = run.wait_for_splash()
+
+    assert desktop.client_rect(window)[3] == CONTROL_BAND_HEIGHT
+    dialogs = run.wait_for_log_dialog("the log's report of the GIF")
+    assert len(dialogs) == 1
+    text = run.log_dialog_text(dialogs[0])
+    assert installation.picture.name in text and "is a GIF picture" in text, text
+    assert "shows BMP, PNG and JPEG pictures" in text, text
