@@ -8,7 +8,9 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${FRONTEND_WX_PREFIX})
+# The picture libraries (scripts/build-picture-libraries) come before the
+# MinGW-w64 root, whose zlib may be a DLL's.
+set(CMAKE_FIND_ROOT_PATH ${FRONTEND_PICTURE_LIBRARIES_PREFIX} /usr/x86_64-w64-mingw32 ${FRONTEND_WX_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
