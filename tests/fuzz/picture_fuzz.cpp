@@ -10,6 +10,7 @@
 #include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
+#include "scratch_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,27 +38,6 @@ void CheckResult(const wxImage& image)
     if (image.IsOk() && (image.GetWidth() <= 0 || image.GetHeight() <= 0))
         std::abort();
 }
-
-// A directory of the fuzzer's own (mkdtemp makes it private and never
-// reuses a name someone else may have planted), removed at exit.
-const wxString& ScratchFile()
-{
-    static wxString directory;
-    static wxString path;
-    if (path.empty())
-    {
-        std::string name = (wxFileName::GetTempDir() + "/picture_fuzz.XXXXXX").ToStdString();
-        if (!mkdtemp(name.data()))
-        {
-            std::perror("picture_fuzz: cannot make a scratch directory");
-            std::exit(2);
-        }
-        directory = wxString(name);
-        path = directory + "/input.bmp";
-        std::atexit([] { wxFileName::Rmdir(directory, wxPATH_RMDIR_RECURSIVE); });
-    }
-    return path;
-}
 #endif
 
 } // namespace
@@ -79,13 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     CheckResult(DecodeSplashPicture(data, size, "fuzz input"));
 
-    const std::string path = ScratchFile().ToStdString();
-    if (std::FILE* file = std::fopen(path.c_str(), "wb"))
-    {
-        const bool written = std::fwrite(data, 1, size, file) == size;
-        if (std::fclose(file) == 0 && written)
-            CheckResult(LoadSplashPicture(ScratchFile()));
-    }
+    if (WriteScratchFile(data, size))
+        CheckResult(LoadSplashPicture(ScratchFile()));
     return 0;
 #endif
 }

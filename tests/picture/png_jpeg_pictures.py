@@ -300,3 +300,36 @@ def hostile_pictures(directory):
         reasons[name] = reason
     source.unlink()
     return reasons
+
+
+# Seeds at most this long: libFuzzer's inputs grow no longer than its
+# longest seed, and the files past it are about length, not decoding.
+SEED_SIZE_LIMIT = 1 << 20
+
+
+def control_seeds(directory):
+    """Files that claim a picture far larger than a splash, in a few
+    bytes: the fuzz control's, whose bounds let them through to the
+    decoder's allocation."""
+    directory = Path(directory)
+    (directory / "control-60000x60000.png").write_bytes(png(60000, 60000, b"\0"))
+    source = directory / "source.ppm"
+    pattern().save(source)
+    jpeg = subprocess.run([CJPEG, str(source)], check=True, capture_output=True).stdout
+    source.unlink()
+    (directory / "control-60000x60000.jpg").write_bytes(jpeg_with_frame_size(jpeg, 60000, 60000))
+
+
+if __name__ == "__main__":
+    # scripts/lib/python -m picture.png_jpeg_pictures [--control] DIRECTORY:
+    # the PNG and JPEG fuzz target's seeds there, the encoders' pictures and
+    # the hostile files short enough; with --control, the control's.
+    import sys
+    if sys.argv[1] == "--control":
+        control_seeds(sys.argv[2])
+    else:
+        encoded_pictures(sys.argv[1])
+        hostile_pictures(sys.argv[1])
+        for seed in Path(sys.argv[1]).iterdir():
+            if seed.stat().st_size > SEED_SIZE_LIMIT:
+                seed.unlink()
