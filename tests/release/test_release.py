@@ -318,8 +318,13 @@ def test_both_archives_carry_the_notices_of_what_is_linked(releases):
     # MinGW-w64 runtime with winpthreads, whole.
     for package in ("libwxbase3.2-1", "g++-mingw-w64-x86-64-posix", "mingw-w64-x86-64-dev"):
         assert Path(f"/usr/share/doc/{package}/copyright").read_text() in windows, package
-    for package in ("libwxbase3.2-1", "libstdc++6"):
+    for package in ("libwxbase3.2-1", "libstdc++6", "libpng16-16", "libjpeg62-turbo", "zlib1g"):
         assert Path(f"/usr/share/doc/{package}/copyright").read_text() in linux, package
+    # The picture libraries the Windows program links, built from Debian's
+    # sources, with their licences and versions.
+    for text in ("License: libpng", "Independent JPEG Group", "Jean-loup Gailly", "libpng1.6 1.6.",
+                 "libjpeg-turbo 1:"):
+        assert text in windows, text
     for text in ("wxWindows Library Licence", "GCC RUNTIME LIBRARY EXCEPTION",
                  "mingw-w64-libraries/winpthreads/*", "the mingw-w64 project"):
         assert text in windows, text
