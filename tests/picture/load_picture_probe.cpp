@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -30,11 +31,8 @@ bool WritePixels(const wxImage& image, const wxString& directory, const char* pa
         std::memcpy(&rgba[4 * i], rgb + 3 * i, 3);
         rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
-    std::FILE* out = std::fopen(name.fn_str(), "wb");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(rgba.data(), 1, rgba.size(), out) == rgba.size();
-    return std::fclose(out) == 0 && written;
+    wxFile out;
+    return out.Create(name, true) && out.Write(rgba.data(), rgba.size()) == rgba.size() && out.Close();
 }
 
 } // namespace
