@@ -1,9 +1,9 @@
 #pragma once
 
+#include "picture/bmp_fields.h"
+
 #include <cstddef>
 #include <string>
-
-#include "picture/bmp_fields.h"
 
 // How the RLE walk takes a delta that moves the row past the picture's last
 // row. The program always stops there; only the structure-aware fuzz
