@@ -67,7 +67,9 @@ BmpRefusal CheckPaletteIndexes(const BmpHeader& picture, ByteReader bytes)
 // would take both past 2^31, wrapping the reader's back into the picture.
 // The column stays below width + 255 + 255: a delta adds at most 255 to a
 // column below the width (the row ends at the width), and a run or an
-// absolute block is refused at its first pixel past the width.
+// absolute block is refused at its first pixel past the width. Only the
+// fuzz control's RleDeltaWalk::Unbounded lets the row grow on, to the
+// overflow that control must stop on.
 struct RleWalk
 {
     const BmpHeader& picture;

@@ -213,7 +213,7 @@ RowOutcome MasksScalable(Judgement& judgement)
 }
 
 // Rows 11 to 13: below 16 bits, a count of 0 means every colour the depth
-// can index, and the table holds that many entries of 3 (core) or 4 bytes;
+// can index (1, 4 or 8 bits: at most 256), and the table holds that many entries of 3 (core) or 4 bytes;
 // at 16 bits and more the table is not counted.
 RowOutcome ColourTableSize(Judgement& judgement)
 {
