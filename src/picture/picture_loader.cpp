@@ -65,10 +65,10 @@ wxImage LoadSplashPicture(const wxString& path)
     std::vector<unsigned char> contents(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, contents.data(), contents.size(), path))
         return image;
-    const std::string damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
-    if (!damage.empty())
+    const BmpRefusal damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
+    if (damage.Refused())
     {
-        LogRefusal(path, wxString(damage));
+        LogRefusal(path, wxString(damage.reason));
         return image;
     }
     // Headers the check cannot bound the file by (no BMP, or one the reader
@@ -88,15 +88,16 @@ wxImage LoadSplashPicture(const wxString& path)
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
 
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path)
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas)
 {
     wxImage image;
     // The toolkit's BMP reader trusts what the file says; a damaged file
     // could make it write outside the picture.
-    const std::string damage = FindBmpDamage(contents, size);
-    if (!damage.empty())
+    const BmpRefusal damage = FindBmpDamage(contents, size, size, deltas);
+    if (damage.Refused())
     {
-        LogRefusal(path, wxString(damage));
+        LogRefusal(path, wxString(damage.reason));
         return image;
     }
 

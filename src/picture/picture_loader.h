@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/bmp_structure.h"
+
 #include <cstddef>
 
 #include <wx/image.h>
@@ -10,4 +12,6 @@
 wxImage LoadSplashPicture(const wxString& path);
 
 // The same for a file already in memory; `path` only names it in the log.
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);
+// The program keeps the default walk; RleDeltaWalk says who passes another.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
