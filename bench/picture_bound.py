@@ -67,10 +67,10 @@ def cases():
     ]
 
 
-def wait_shown(screen, process, width, height):
+def wait_shown(screen, process, width, height, pixel=pattern_pixel):
     """When the picture is on the screen; for no picture, the empty window."""
     if width:
-        return screen.wait_for_picture(process, "Yorvex", width, height, timeout=120)
+        return screen.wait_for_picture(process, "Yorvex", width, height, timeout=120, pixel=pixel)
     deadline = time.time() + 120
     while time.time() < deadline:
         if screen.window_named("Yorvex", process.pid):
@@ -79,9 +79,10 @@ def wait_shown(screen, process, width, height):
     raise RuntimeError("no splash window within 120 s")
 
 
-def run_once(screen, picture, width, height, windows=None):
+def run_once(screen, picture, width, height, windows=None, pixel=pattern_pixel):
     """(seconds from the end of the wait to the picture, peak MiB);
-    `windows`: the Windows program and its Wine prefix's environment."""
+    `windows`: the Windows program and its Wine prefix's environment;
+    `pixel`: the picture's colours, the test pattern's unless given."""
     if windows:
         program, env = windows
         place = Installation(tempfile.mkdtemp(dir=WORK),
@@ -98,7 +99,7 @@ def run_once(screen, picture, width, height, windows=None):
                                start_new_session=True)
     try:
         try:
-            shown = wait_shown(screen, process, width, height)
+            shown = wait_shown(screen, process, width, height, pixel)
         except RuntimeError as error:
             raise RuntimeError(f"{error}: status {process.poll()}, {output.read_text()[-2000:]}")
         # The peak is taken after the window has settled (wine turns into

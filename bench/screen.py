@@ -28,14 +28,16 @@ class Screen:
         out = self.desktop.xdotool(*args, check=False).split()
         return int(out[0]) if out else None
 
-    def picture_shown(self, window, width, height):
+    def picture_shown(self, window, width, height, pixel=pattern_pixel):
         """True once the window shows the picture: its first pixels and the
-        last pixel of it that the window, and the screen, have room for."""
+        last pixel of it that the window, and the screen, have room for.
+        `pixel(x, y)` is the picture's colour there (the test pattern's, or
+        a decoded JPEG's)."""
         x, y, window_width, window_height = self.desktop.client_rect(window)
         window_width = min(window_width, self.WIDTH - x)
         window_height = min(window_height, self.HEIGHT - y)
         look = self.desktop.pixels(x, y, min(window_width, 200), min(window_height, 200))
-        first = [pattern_pixel(i, 0) for i in range(3)]
+        first = [pixel(i, 0) for i in range(3)]
         for oy, row in enumerate(look):
             for ox in range(len(row) - 2):
                 if row[ox:ox + 3] == first:
@@ -44,17 +46,17 @@ class Screen:
                     if last_x < 0 or last_y < 0:
                         return False
                     corner = self.desktop.pixels(x + ox + last_x, y + oy + last_y, 1, 1)[0][0]
-                    return corner == pattern_pixel(last_x, last_y)
+                    return corner == pixel(last_x, last_y)
         return False
 
-    def wait_for_picture(self, process, name, width, height, timeout=60):
+    def wait_for_picture(self, process, name, width, height, timeout=60, pixel=pattern_pixel):
         deadline = time.time() + timeout
         window = None
         while time.time() < deadline:
             if process.poll() is not None:
                 raise RuntimeError(f"{name}: ended early")
             window = window or self.window_named(name, process.pid)
-            if window and self.picture_shown(window, width, height):
+            if window and self.picture_shown(window, width, height, pixel):
                 return time.time()
             time.sleep(0.001)
         raise RuntimeError(f"{name}: no picture within {timeout} s")

@@ -77,6 +77,46 @@ bool ReadCompressedPicture(wxFile& file, std::vector<unsigned char>& contents, s
     }
 }
 
+// Every kind's decoding from memory: PNG and JPEG within `bounds`, BMP
+// through the structure check (with its delta walk) and the toolkit's reader.
+wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                      const PictureBounds& bounds, RleDeltaWalk deltas)
+{
+    wxImage image;
+    const PictureFormat format = RecognisePictureFormat(contents, size);
+    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
+    {
+        std::string refusal;
+        image = DecodeCompressedPicture(format, contents, size, bounds, refusal);
+        if (!refusal.empty())
+            LogRefusal(path, wxString(refusal));
+        return image;
+    }
+    if (format != PictureFormat::Bmp)
+    {
+        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
+        return image;
+    }
+    // The toolkit's BMP reader trusts what the file says; a damaged file
+    // could make it write outside the picture.
+    const BmpRefusal damage = FindBmpDamage(contents, size, size, deltas);
+    if (damage.Refused())
+    {
+        LogRefusal(path, wxString(damage.reason));
+        return image;
+    }
+
+    wxMemoryInputStream stream(contents, size);
+    // A file cut short leaves a half-read picture behind; show none instead.
+    // Reading from memory, the toolkit cannot name the file: say which.
+    if (!ReadBmpStream(image, stream))
+    {
+        image.Destroy();
+        wxLogError(_("Failed to load image from file \"%s\"."), path);
+    }
+    return image;
+}
+
 } // namespace
 
 wxImage LoadSplashPicture(const wxString& path)
@@ -121,10 +161,10 @@ wxImage LoadSplashPicture(const wxString& path)
             return image;
         return DecodeSplashPicture(contents.data(), contents.size(), path);
     }
-    const std::string damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
-    if (!damage.empty())
+    const BmpRefusal damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
+    if (damage.Refused())
     {
-        LogRefusal(path, wxString(damage));
+        LogRefusal(path, wxString(damage.reason));
         return image;
     }
     // Headers the check cannot bound the file by (no BMP, or one the reader
@@ -148,45 +188,14 @@ wxImage LoadSplashPicture(const wxString& path)
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
 
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path)
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas)
 {
-    return DecodeSplashPicture(contents, size, path, SplashPictureBounds());
+    return DecodePicture(contents, size, path, SplashPictureBounds(), deltas);
 }
 
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
                             const PictureBounds& bounds)
 {
-    wxImage image;
-    const PictureFormat format = RecognisePictureFormat(contents, size);
-    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
-    {
-        std::string refusal;
-        image = DecodeCompressedPicture(format, contents, size, bounds, refusal);
-        if (!refusal.empty())
-            LogRefusal(path, wxString(refusal));
-        return image;
-    }
-    if (format != PictureFormat::Bmp)
-    {
-        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
-        return image;
-    }
-    // The toolkit's BMP reader trusts what the file says; a damaged file
-    // could make it write outside the picture.
-    const std::string damage = FindBmpDamage(contents, size);
-    if (!damage.empty())
-    {
-        LogRefusal(path, wxString(damage));
-        return image;
-    }
-
-    wxMemoryInputStream stream(contents, size);
-    // A file cut short leaves a half-read picture behind; show none instead.
-    // Reading from memory, the toolkit cannot name the file: say which.
-    if (!ReadBmpStream(image, stream))
-    {
-        image.Destroy();
-        wxLogError(_("Failed to load image from file \"%s\"."), path);
-    }
-    return image;
+    return DecodePicture(contents, size, path, bounds, RleDeltaWalk::StopPastLastRow);
 }

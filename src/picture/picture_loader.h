@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/bmp_structure.h"
+
 #include <cstddef>
 
 #include <wx/image.h>
@@ -13,10 +15,12 @@ struct PictureBounds;
 wxImage LoadSplashPicture(const wxString& path);
 
 // The same for a file already in memory; `path` only names it in the log.
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);
+// The program keeps the default walk; RleDeltaWalk says who passes another.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
 
-// The same within other bounds than a splash's: for the fuzzers' positive
-// controls, which must see their allocation limit catch an oversized
-// picture. The program never passes any.
+// The same within other bounds than a splash's: for the PNG and JPEG fuzz
+// target's positive control, which must see its allocation limit catch an
+// oversized picture. The program never passes any.
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
                             const PictureBounds& bounds);

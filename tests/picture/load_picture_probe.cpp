@@ -4,10 +4,18 @@
 // under valgrind by the picture tests. With "--pixels DIRECTORY" first, each
 // loaded picture's pixels also go to DIRECTORY/<file name>.rgba, 4 bytes a
 // pixel row by row, alpha 255 where the picture has none.
+//
+// With --rows first, it loads nothing: it reads each file whole, runs the
+// structure check on it and prints "checked <file>: row <N>: <reason>", N
+// being the row of src/picture/reader_conditions.md that refused the file,
+// or "checked <file>: row 0" when no row did.
+#include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <wx/file.h>
@@ -17,6 +25,17 @@
 
 namespace
 {
+
+void PrintRefusingRow(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const BmpRefusal refusal = FindBmpDamage(contents.data(), contents.size());
+    if (refusal.Refused())
+        std::printf("checked %s: row %d: %s\n", path, refusal.row, refusal.reason.c_str());
+    else
+        std::printf("checked %s: row 0\n", path);
+}
 
 bool WritePixels(const wxImage& image, const wxString& directory, const char* path)
 {
@@ -35,6 +54,18 @@ bool WritePixels(const wxImage& image, const wxString& directory, const char* pa
     return out.Create(name, true) && out.Write(rgba.data(), rgba.size()) == rgba.size() && out.Close();
 }
 
+// False when the pixels were asked for and could not be written.
+bool PrintLoadedPicture(const char* path, const wxString& pixelDirectory)
+{
+    const wxImage image = LoadSplashPicture(wxString(path));
+    wxLog::FlushActive();
+    if (image.IsOk())
+        std::printf("loaded %s: %dx%d\n", path, image.GetWidth(), image.GetHeight());
+    else
+        std::printf("loaded %s: empty\n", path);
+    return !image.IsOk() || pixelDirectory.empty() || WritePixels(image, pixelDirectory, path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,22 +74,14 @@ int main(int argc, char** argv)
     if (!toolkit.IsOk())
         return 2;
     wxLog::SetActiveTarget(new wxLogStderr(stdout));
-    int first = 1;
-    wxString pixelDirectory;
-    if (argc > 2 && std::strcmp(argv[1], "--pixels") == 0)
+    const bool rowsOnly = argc > 1 && std::strcmp(argv[1], "--rows") == 0;
+    const bool withPixels = argc > 2 && std::strcmp(argv[1], "--pixels") == 0;
+    const wxString pixelDirectory = withPixels ? wxString(argv[2]) : wxString();
+    for (int i = rowsOnly ? 2 : withPixels ? 3 : 1; i < argc; ++i)
     {
-        pixelDirectory = wxString(argv[2]);
-        first = 3;
-    }
-    for (int i = first; i < argc; ++i)
-    {
-        const wxImage image = LoadSplashPicture(wxString(argv[i]));
-        wxLog::FlushActive();
-        if (image.IsOk())
-            std::printf("loaded %s: %dx%d\n", argv[i], image.GetWidth(), image.GetHeight());
-        else
-            std::printf("loaded %s: empty\n", argv[i]);
-        if (image.IsOk() && !pixelDirectory.empty() && !WritePixels(image, pixelDirectory, argv[i]))
+        if (rowsOnly)
+            PrintRefusingRow(argv[i]);
+        else if (!PrintLoadedPicture(argv[i], pixelDirectory))
             return 3;
         std::fflush(stdout);
     }

@@ -1,0 +1,111 @@
+"""What the largest PNG and JPEG pictures allowed cost, run by hand, as
+bench/picture_bound.py measures BMP: the largest pictures a splash may be,
+landscape and portrait, as Pillow writes them (PNG with alpha at its default
+compression; progressive JPEG at full chroma resolution, the costliest to
+decode), and headers that claim pictures far past the bound (refused). The
+time from the end of the ten-second wait to the picture on the screen, and
+the program's peak memory, on Linux (a release build) and, given the Windows
+build, under Wine. Writes bench/results/png-jpeg-bound.md.
+
+    scripts/lib/python bench/png_jpeg_bound.py LINUX_BUILD RUNS [WINDOWS_BUILD]
+"""
+
+import io
+import platform
+import sys
+from datetime import date
+from pathlib import Path
+
+from PIL import Image
+
+import picture_bound
+from picture_bound import WORK, pattern_bmp32, run_once, table
+from picture.png_jpeg_pictures import jpeg_with_frame_size, png
+from screen import Screen
+from support import REPO
+from wine_timing import WineScreen
+
+RESULTS = REPO / "bench" / "results" / "png-jpeg-bound.md"
+
+
+def pattern_picture(width, height):
+    return Image.open(io.BytesIO(pattern_bmp32(width, height))).convert("RGB")
+
+
+def encoded(image, **options):
+    out = io.BytesIO()
+    image.save(out, **options)
+    return out.getvalue()
+
+
+def decoded_pixel(content):
+    """The colours the JPEG decodes to (libjpeg, as the program's)."""
+    image = Image.open(io.BytesIO(content)).convert("RGB")
+    return lambda x, y: image.getpixel((x, y))
+
+
+def cases():
+    """(name, file, width, height shown, pixel)."""
+    found = []
+    for width, height in [(4096, 2304), (2304, 4096)]:
+        image = pattern_picture(width, height)
+        found.append((f"{width} x {height} PNG, RGBA (largest allowed)",
+                      encoded(image.convert("RGBA"), format="PNG"), width, height, None))
+        jpeg = encoded(image, format="JPEG", quality=95, subsampling=0, progressive=True)
+        found.append((f"{width} x {height} JPEG, progressive, 4:4:4 (largest allowed)", jpeg, width, height,
+                      decoded_pixel(jpeg)))
+    small = encoded(pattern_picture(16, 16), format="JPEG")
+    found.append(("PNG header claiming 100000 x 100000 (refused)", png(100000, 100000, b"\0"), 0, 0, None))
+    found.append(("JPEG header claiming 65535 x 65535 (refused)", jpeg_with_frame_size(small, 65535, 65535), 0, 0,
+                  None))
+    return found
+
+
+def measure(screen, runs, windows=None):
+    figures = {}
+    for name, content, width, height, pixel in cases():
+        picture = WORK / "picture.bmp"
+        picture.write_bytes(content)
+        options = {"pixel": pixel} if pixel else {}
+        results = [run_once(screen, picture, width, height, windows, **options) for _ in range(runs)]
+        figures[name] = ([t for t, _ in results], [m for _, m in results], len(content))
+    return figures
+
+
+def write(sections):
+    RESULTS.write_text("\n".join([
+        "# The largest PNG and JPEG pictures allowed: what they cost", "",
+        f"Measured by `bench/png_jpeg_bound.py` on {date.today()} ({platform.machine()}, "
+        f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}), as "
+        "[picture-bound.md](picture-bound.md) measures BMP: from the end of the ten-second wait to the "
+        "picture on the screen (for the refused headers, to the empty splash window), and the program's "
+        "peak resident set one second after. Each file is saved under the picture's BMP name: the content "
+        "decides. The bounds: 2 s and 512 MiB.", "", *sections]))
+
+
+def main():
+    runs = int(sys.argv[2])
+    sections = []
+    screen = Screen()
+    try:
+        sections += ["## Linux", "", f"A release build (g++ -O3), {runs} runs each.", "",
+                     *table(measure(screen, runs)), ""]
+    finally:
+        screen.desktop.close()
+    write(sections)
+    if len(sys.argv) > 3:
+        screen = WineScreen()
+        try:
+            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), screen.env))
+        finally:
+            screen.close()
+        sections += ["## Windows, under Wine", "",
+                     f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
+                     *table(figures), ""]
+        write(sections)
+    print(RESULTS.read_text())
+
+
+if __name__ == "__main__":
+    picture_bound.BUILD = Path(sys.argv[1]).resolve()
+    main()
