@@ -150,7 +150,10 @@ def write(sections):
         *sections]))
 
 
-def main():
+def main(measure=measure, write=write, results=RESULTS):
+    """Measures on Linux and, given the Windows build, under Wine, writing
+    each section as it is done; bench/png_jpeg_bound.py passes its own
+    pictures and page."""
     runs = int(sys.argv[2])
     sections = []
     screen = Screen()
@@ -170,7 +173,7 @@ def main():
                      f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
                      *table(figures), ""]
         write(sections)
-    print(RESULTS.read_text())
+    print(results.read_text())
 
 
 BUILD = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None

@@ -19,11 +19,9 @@ from pathlib import Path
 from PIL import Image
 
 import picture_bound
-from picture_bound import WORK, pattern_bmp32, run_once, table
 from picture.png_jpeg_pictures import jpeg_with_frame_size, png
-from screen import Screen
+from picture_bound import WORK, pattern_bmp32, run_once
 from support import REPO
-from wine_timing import WineScreen
 
 RESULTS = REPO / "bench" / "results" / "png-jpeg-bound.md"
 
@@ -83,29 +81,6 @@ def write(sections):
         "decides. The bounds: 2 s and 512 MiB.", "", *sections]))
 
 
-def main():
-    runs = int(sys.argv[2])
-    sections = []
-    screen = Screen()
-    try:
-        sections += ["## Linux", "", f"A release build (g++ -O3), {runs} runs each.", "",
-                     *table(measure(screen, runs)), ""]
-    finally:
-        screen.desktop.close()
-    write(sections)
-    if len(sys.argv) > 3:
-        screen = WineScreen()
-        try:
-            figures = measure(screen, runs, (str(Path(sys.argv[3]).resolve() / "frontend.exe"), screen.env))
-        finally:
-            screen.close()
-        sections += ["## Windows, under Wine", "",
-                     f"The Windows release build (MinGW, -Os) under Wine, {runs} runs each.", "",
-                     *table(figures), ""]
-        write(sections)
-    print(RESULTS.read_text())
-
-
 if __name__ == "__main__":
     picture_bound.BUILD = Path(sys.argv[1]).resolve()
-    main()
+    picture_bound.main(measure, write, RESULTS)
