@@ -15,13 +15,13 @@ from pathlib import Path
 
 import pytest
 
+from picture.corpus import damaged_pictures
 from scenario import (CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, MARKER_TEXT, ON_WINE,
                       PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S, START_TIMEOUT,
                       tick_and_press_exit)
 from support import SHIPPED_WAIT_S
 from support.accounts import without_privileges
 from support.bmp import bmp24
-from support.picture_corpus import damaged_pictures
 
 
 def assert_game_started_once_in(installation):
