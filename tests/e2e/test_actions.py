@@ -1,5 +1,7 @@
 """What the splash window's controls do, and what closing it leaves on disk."""
 
+# CTest platforms: linux wine
+
 import os
 import shutil
 import stat

@@ -6,6 +6,8 @@ the moment it started the game (the stand-in's process creation), not when
 the test started the front end, whose own start-up may take long on a cold
 machine (a Wine prefix, say)."""
 
+# CTest platforms: linux wine
+
 import ctypes
 import os
 import shutil
