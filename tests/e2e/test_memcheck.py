@@ -2,6 +2,8 @@
 invalid access anywhere, and no memory definitely lost by the front end's
 own code (the toolkit's and GTK's caches are theirs to keep)."""
 
+# CTest platforms: linux
+
 import os
 import re
 import shutil
