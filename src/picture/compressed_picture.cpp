@@ -22,7 +22,10 @@ std::string HeaderRefusal(PictureFormat format, const unsigned char* data, std::
         return "the file ends before its picture's header does";
     if (header.verdict == PictureHeader::Verdict::Refused)
         return header.refusal;
-    return FileLengthRefusal(header, static_cast<long long>(size));
+    const std::string tooLong = FileLengthRefusal(header, static_cast<long long>(size));
+    if (!tooLong.empty() || format != PictureFormat::Png)
+        return tooLong;
+    return PngDataLengthRefusal(header, data, size);
 }
 
 } // namespace

@@ -8,6 +8,8 @@ namespace
 {
 
 constexpr std::size_t PNG_SIGNATURE_SIZE = 8;
+// zlib's and deflate's own framing beside the largest encoding's rows.
+constexpr long long PNG_DATA_SLACK = 64 * 1024;
 // Signature, then the chunk's length, type, 13 bytes of fields and CRC.
 constexpr std::size_t PNG_HEADER_END = PNG_SIGNATURE_SIZE + 8 + 13 + 4;
 
@@ -78,7 +80,8 @@ PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const P
     // well under 1/64.
     const long long rowBytes = 1 + (width * PngBitsPerPixel(chunk[17], chunk[16]) + 7) / 8;
     const long long largestData = height * (rowBytes + 8);
-    header.maxFileSize += largestData + largestData / 64;
+    header.maxDataSize = largestData + largestData / 64 + PNG_DATA_SLACK;
+    header.maxFileSize += header.maxDataSize;
     return header;
 }
 
@@ -173,4 +176,26 @@ std::string FileLengthRefusal(const PictureHeader& header, long long fileSize)
         return std::string();
     return "the file is " + std::to_string(fileSize) + " bytes, far larger than a " + std::to_string(header.width) +
            " x " + std::to_string(header.height) + " picture can be";
+}
+
+std::string PngDataLengthRefusal(const PictureHeader& header, const unsigned char* data, std::size_t size)
+{
+    // Each chunk's length is below 2^32 and the offset stays within the
+    // file, so no sum here can overflow long long.
+    long long dataLength = 0;
+    long long offset = PNG_SIGNATURE_SIZE;
+    const long long end = static_cast<long long>(size);
+    while (offset + 8 <= end)
+    {
+        const long long length = BigEndian(data + offset, 4);
+        if (std::memcmp(data + offset + 4, "IDAT", 4) == 0)
+            dataLength += length;
+        if (std::memcmp(data + offset + 4, "IEND", 4) == 0)
+            break;
+        offset += 12 + length;
+    }
+    if (dataLength <= header.maxDataSize)
+        return std::string();
+    return "the PNG file's picture data is " + std::to_string(dataLength) + " bytes, far more than a " +
+           std::to_string(header.width) + " x " + std::to_string(header.height) + " picture needs";
 }

@@ -24,6 +24,9 @@ struct PictureHeader
     // No file of this picture is longer: the largest encoding of its pixels
     // that a real encoder writes, and the metadata allowed beside it.
     long long maxFileSize = 0;
+    // PNG: no picture's compressed data (its IDAT chunks together) is
+    // longer than this.
+    long long maxDataSize = 0;
 };
 
 // Room for what a file may carry besides its picture (text, a colour
@@ -37,6 +40,12 @@ PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const P
 // `data` holds the first `size` bytes of a JPEG file: the markers up to and
 // including the frame header (SOF), which sets the picture's size.
 PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
+
+// The refusal for a whole PNG file whose data chunks together are longer
+// than its picture's largest encoding, or an empty string. libpng inflates
+// every byte of data past the picture before it calls it too much, so a
+// zlib bomb costs time in proportion to this length.
+std::string PngDataLengthRefusal(const PictureHeader& header, const unsigned char* data, std::size_t size);
 
 // The refusal for a file longer than its header's picture can be, or an
 // empty string.

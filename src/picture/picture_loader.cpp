@@ -125,8 +125,8 @@ wxImage LoadSplashPicture(const wxString& path)
     // The picture's directory may be writable by others: whatever sits at
     // the path is opened once, and only a regular file is read, from that
     // one descriptor. The check and the reader see the same bytes.
-    platform::InputFile opened = platform::OpenRegularFile(path);
-    if (opened.missing)
+    platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
+    if (opened.status == platform::OpenedFile::Status::Missing)
     {
         // The toolkit's own words for it.
         wxLogError(_("Can't load image from file '%s': file does not exist."), path);
@@ -134,7 +134,7 @@ wxImage LoadSplashPicture(const wxString& path)
     }
     if (!opened.file)
     {
-        LogRefusal(path, opened.refusal);
+        LogRefusal(path, opened.reason);
         return image;
     }
     wxFile& file = *opened.file;

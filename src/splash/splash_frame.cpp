@@ -19,25 +19,25 @@ namespace
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
 constexpr int BUTTON_ROW_Y = 20;
-constexpr int CHECKBOX_ROW_Y = 50;
+constexpr int CHECK_BOX_ROW_Y = 50;
 constexpr int EXIT_BUTTON_X = 30;
-constexpr int CHECK_IT_OUT_X = 150;
-constexpr int CHECKBOX_X = 30;
+constexpr int WEB_PAGE_BUTTON_X = 150;
+constexpr int CHECK_BOX_X = 30;
 
 } // namespace
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_PAINT(SplashFrame::OnPaint)
     EVT_BUTTON(ID_EXIT_BUTTON, SplashFrame::OnExitButton)
-    EVT_BUTTON(ID_CHECK_IT_OUT, SplashFrame::OnCheckItOut)
-    EVT_CHECKBOX(ID_DONT_SHOW_AGAIN, SplashFrame::OnDontShowAgain)
+    EVT_BUTTON(ID_WEB_PAGE_BUTTON, SplashFrame::OnWebPageButton)
+    EVT_CHECKBOX(ID_CHECK_BOX, SplashFrame::OnCheckBox)
 wxEND_EVENT_TABLE()
 
 SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_bitmap(picture),
       m_dontShowAgain(false),
-      m_markerPath(platform::LocalPath(settings.MarkerPath())),
+      m_markerPath(settings.LocalMarkerPath()),
       m_webPageAddress(settings.webPageAddress)
 {
     // Asking an empty bitmap for its size trips a debug assertion.
@@ -50,12 +50,12 @@ SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settin
     // not follow the picture's width.
     new wxPanel(this, wxID_ANY, wxPoint(0, pictureHeight), wxSize(pictureWidth, 1),
                 wxTAB_TRAVERSAL);
-    new wxButton(this, ID_EXIT_BUTTON, settings.exitLabel,
+    new wxButton(this, ID_EXIT_BUTTON, settings.exitButtonLabel,
                  wxPoint(EXIT_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
-    new wxButton(this, ID_CHECK_IT_OUT, settings.webPageLabel,
-                 wxPoint(CHECK_IT_OUT_X, pictureHeight + BUTTON_ROW_Y));
-    new wxCheckBox(this, ID_DONT_SHOW_AGAIN, settings.dontShowAgainLabel,
-                   wxPoint(CHECKBOX_X, pictureHeight + CHECKBOX_ROW_Y));
+    new wxButton(this, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel,
+                 wxPoint(WEB_PAGE_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
+    new wxCheckBox(this, ID_CHECK_BOX, settings.checkBoxLabel,
+                   wxPoint(CHECK_BOX_X, pictureHeight + CHECK_BOX_ROW_Y));
 
     Show(true);
     m_dontShowAgain = false;
@@ -70,7 +70,7 @@ void SplashFrame::OnPaint(wxPaintEvent& WXUNUSED(evt))
         dc.DrawBitmap(m_bitmap, 0, 0, false);
 }
 
-void SplashFrame::OnDontShowAgain(wxCommandEvent& evt)
+void SplashFrame::OnCheckBox(wxCommandEvent& evt)
 {
     m_dontShowAgain = evt.GetInt() != 0;
 }
@@ -83,7 +83,7 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         // never opened would only add a debug assertion on top, and a marker
         // cut short by a full disk would still silence every later start, as
         // if the write had worked.
-        const platform::MarkerFile marker = platform::CreateMarker(m_markerPath);
+        const platform::CreatedFile marker = platform::CreateRegularFile(m_markerPath);
         if (marker.file)
         {
             const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
@@ -94,7 +94,7 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
     Close(true);
 }
 
-void SplashFrame::OnCheckItOut(wxCommandEvent& WXUNUSED(evt))
+void SplashFrame::OnWebPageButton(wxCommandEvent& WXUNUSED(evt))
 {
     platform::RunWebPageCommand(m_webPageAddress);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "common/settings.h"
+#include "settings/settings.h"
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 
 // The splash window: the picture at its natural size, and under it a band
-// with Exit, the web-page button and the "don't show again" checkbox.
+// with Exit, the web page button and the check box ("Don't display this
+// screen again").
 class SplashFrame : public wxFrame
 {
 public:
@@ -18,11 +19,11 @@ public:
 private:
     void OnPaint(wxPaintEvent& evt);
     void OnExitButton(wxCommandEvent& evt);
-    void OnCheckItOut(wxCommandEvent& evt);
-    void OnDontShowAgain(wxCommandEvent& evt);
+    void OnWebPageButton(wxCommandEvent& evt);
+    void OnCheckBox(wxCommandEvent& evt);
 
     wxBitmap m_bitmap;
-    bool m_dontShowAgain;
+    bool m_dontShowAgain; // the check box's state
     wxString m_markerPath;
     wxString m_webPageAddress;
 

@@ -126,6 +126,7 @@ HEADER_CUT_SHORT = "the file ends before its picture's header does"
 NO_SIZE = "the picture has no size"
 CRC_ERROR = "CRC error"
 TOO_MUCH_DATA = "Too much image data"
+DATA_TOO_LONG = "far more than a 16 x 16 picture needs"
 UNDECODABLE_PNG = "the PNG file cannot be decoded"
 NOT_ENOUGH_DATA = "Not enough image data"
 NO_IHDR = "the PNG file does not begin with its header chunk"
@@ -262,8 +263,11 @@ def hostile_pictures(directory):
         "png-4097x1.png": (png(4097, 1, grey_rows(4097, 1)), too_large(4097, 1)),
         "png-4096x2305.png": (png(4096, 2305, b"\0"), too_large(4096, 2305)),
         "png-width-0.png": (png(0, 16, b"\0" * 16), NO_SIZE),
-        # A zlib bomb: a 16 x 16 picture whose data inflates to 100 MB.
-        "png-zlib-bomb.png": (png(16, 16, grey_rows(16, 16) + bytes(100_000_000)), TOO_MUCH_DATA),
+        # Zlib bombs: a 16 x 16 picture whose data inflates to 100 MB, its
+        # data longer than any encoding of the picture, refused unread; and
+        # one of 30 MB, short enough to reach libpng, which stops at its end.
+        "png-zlib-bomb.png": (png(16, 16, grey_rows(16, 16) + bytes(100_000_000)), DATA_TOO_LONG),
+        "png-zlib-bomb-in-data-bound.png": (png(16, 16, grey_rows(16, 16) + bytes(30_000_000)), TOO_MUCH_DATA),
         # The largest picture, a few bytes of data: libpng must stop at the
         # data's end, not show a half-empty picture.
         "png-data-missing-4096x2304.png": (png(4096, 2304, b"\0" * 100), NOT_ENOUGH_DATA),

@@ -12,9 +12,9 @@ from pathlib import Path
 
 import pytest
 
+from picture.corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, damaged_pictures_by_row,
+                            overflow_pictures, rows, valid_pictures)
 from support import SLOWDOWN
-from support.picture_corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, damaged_pictures_by_row,
-                                    overflow_pictures, rows, valid_pictures)
 from support.valgrind import memcheck_command
 from support.wine import wine_environment, windows_path
 

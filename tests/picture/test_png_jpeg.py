@@ -10,11 +10,11 @@ import subprocess
 
 import pytest
 
-from png_jpeg_pictures import CONVERT, encoded_pictures, hostile_pictures, pattern, reference_pixels
+from picture.png_jpeg_pictures import CONVERT, encoded_pictures, hostile_pictures, pattern, reference_pixels
+from picture.test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
+                                   wine_prefix)
 from support import SLOWDOWN
 from support.bmp import bmp24
-from test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
-                           wine_prefix)
 
 __all__ = ["wine_prefix"]  # the fixture, shared with the BMP corpus's tests
 

@@ -318,7 +318,7 @@ def all_seeds():
 
 
 if __name__ == "__main__":
-    # scripts/lib/python -m support.picture_corpus DIRECTORY: every picture
+    # scripts/lib/python -m picture.corpus DIRECTORY: every picture
     # here as a file there (the fuzzer's seeds); with --programs before the
     # directory, the structure-aware target's seeds.
     seeds = program_seeds() if sys.argv[1] == "--programs" else all_seeds()
