@@ -121,3 +121,10 @@ def test_check_of_refused_settings_ends_with_1(desktop, installation, run_fronte
     path = windows_path(settings) if ON_WINE else str(settings)
     assert f"error: {path}: {message}" in report, report
     assert "No problems found." not in report
+
+
+def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend):
+    status, report, _ = check(desktop, run_frontend, installation, "[Splash]\nExitButton = &" + "W" * 23 + "\n")
+    assert status == 0, report
+    assert "warning: [Splash] ExitButton's label is wider than its place" in report, report
+    assert "No problems found." not in report
