@@ -9,8 +9,8 @@ import time
 
 import pytest
 
-from scenario import (FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, SETTLE_S,
-                      START_TIMEOUT, place_program, press, tick_and_press_exit, EXIT)
+from scenario import (EXIT, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE,
+                      SETTLE_S, START_TIMEOUT, place_program, press, tick_and_press_exit)
 from support import SLOWDOWN
 from support.desktop import wait_until
 from support.wine import windows_path

@@ -8,7 +8,6 @@ effect under any other name."""
 import os
 import shutil
 import time
-from pathlib import Path
 
 import pytest
 
