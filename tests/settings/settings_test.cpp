@@ -2,6 +2,7 @@
 // of good and bad values, the file as the toolkit's reader gives it back,
 // and the compiled-in values when the file leaves a key out.
 #include "common/frontend_constants.h"
+#include "settings/closest_name.h"
 #include "settings/setting_rules.h"
 #include "settings/settings_file.h"
 #include "web_host_pattern.h"
@@ -118,8 +119,142 @@ TEST(GameProgram, TableOfPrograms)
                  {"bin\\CON\\game.exe", false},
                  {"bin.\\game.exe", false},
                  {"game|x.exe", false},
-                 {"game\n.exe", false}},
+                 {"game\n.exe", false},
+                 // ".\\" is the installation itself
+                 {".\\bin\\mygame.exe", true},
+                 {"./quake3.exe", true},
+                 {".\\", false},
+                 {".\\..\\game.exe", false},
+                 {".\\.\\game.exe", false},
+                 {".game.exe", true}},
                 CheckGameProgram);
+}
+
+// The names of files in the mod directory and of the mod directory itself:
+// a folder in front is named as such, whatever the separator.
+TEST(Names, AFolderInFrontIsNamedAsSuch)
+{
+    const struct
+    {
+        wxString (*check)(const wxString&);
+        const char* value;
+        const char* reason; // nullptr: accepted
+    } cases[] = {
+        {CheckFileInModDirectory, "splash.bmp", nullptr},
+        {CheckFileInModDirectory, "gfx\\splash.bmp", "write only a file name in the mod directory, no folders"},
+        {CheckFileInModDirectory, "gfx/splash.bmp", "write only a file name in the mod directory, no folders"},
+        {CheckFileInModDirectory, "..\\..\\secret.bmp", "no folders"},
+        {CheckFileInModDirectory, "NUL.cfg", "is a device name"},
+        {CheckFileInModDirectory, "", "is empty"},
+        {CheckModDirectory, "mods\\orken", "write only a directory name in the installation, no folders"},
+        {CheckModDirectory, "../elsewhere", "no folders"},
+        {CheckModDirectory, "a b", "would split the game's fs_game argument"},
+    };
+    for (const auto& item : cases)
+    {
+        const std::string reason(item.check(U(item.value)).utf8_str());
+        if (item.reason == nullptr)
+            EXPECT_EQ(reason, "") << item.value;
+        else
+            EXPECT_NE(reason.find(item.reason), std::string::npos) << item.value << ": " << reason;
+    }
+}
+
+// What the file's reader keeps whole but a mod maker rarely means.
+TEST(Values, CommentsAndQuotesAreFoundWhereTheyTrap)
+{
+    const struct
+    {
+        const char* value;
+        const char* comment; // what CommentLikePart gives
+        bool quoted;
+    } cases[] = {
+        {"Burgfest ; my mod", "; my mod", false},
+        {"Burgfest # my mod", "# my mod", false},
+        {"Burgfest ;", ";", false},
+        {"Burgfest;mod", "", false},
+        {"C# ;-)", "", false}, // no blank after ';'
+        {"a ;b ; c", "; c", false},
+        {"Rock #1", "", false},
+        {"\"Burgfest\"", "", true},
+        {"'Burgfest'", "", true},
+        {"\"Burgfest\" ; mine", "; mine", false},
+        {"\"Burg\"fest", "", false},
+        {"\"", "", false},
+        {"'Tis the season", "", false},
+        {"\"a'", "", false},
+    };
+    for (const auto& item : cases)
+    {
+        EXPECT_EQ(CommentLikePart(U(item.value)), U(item.comment)) << item.value;
+        EXPECT_EQ(CheckNoComment(U(item.value)).empty(), *item.comment == '\0') << item.value;
+        EXPECT_EQ(CheckNotQuoted(U(item.value)).empty(), !item.quoted) << item.value;
+    }
+    EXPECT_NE(CheckNoComment("Burgfest ; my mod").Find("a comment goes on a line of its own"), wxNOT_FOUND);
+    EXPECT_NE(CheckNotQuoted("\"Burgfest\"").Find("write it without the quotes"), wxNOT_FOUND);
+}
+
+TEST(GameArguments, QuotesAreReadAsTheGamesRuntimeReadsThem)
+{
+    ExpectTable({{"+set name \"Ørken Spieler\" +set a 1", true},
+                 {"+set name \"Ørken Spieler +set a 1", false},
+                 {"\"", false},
+                 {"\"\"\"", false},
+                 {"\"\"", true},
+                 {"+set say \\\"hi", true},      // \" is a quote of the text
+                 {"+set path \"C:\\\\\"", true}, // \\" is a backslash, then the closing quote
+                 {"+set path \"C:\\\"", false},   // \" inside quotes leaves them open
+                 {"it's fine", true}},
+                CheckArgumentQuotes);
+}
+
+TEST(GameArguments, FsGameMustNameTheModDirectory)
+{
+    const struct
+    {
+        const char* arguments;
+        const char* modDirectory;
+        bool good;
+    } cases[] = {
+        {"+set fs_game orken +set r_fullscreen 1", "orken", true},
+        {"+set vm_game 2", "orken", true}, // no fs_game: nothing to contradict
+        {"+set fs_game vostrelan", "orken", false},
+        {"+set FS_GAME vostrelan", "orken", false},
+        {"+set fs_game \"orken\"", "orken", true},
+        {"+set fs_game orken +set fs_game vostrelan", "orken", false},
+        {"+set fs_game", "orken", false},
+        {"+set fs_game Orken", "orken", false}, // another directory where names have case
+        {"+set fs_gamex vostrelan", "orken", true},
+        {"+set fs_game Ørkenmod", "Ørkenmod", true},
+    };
+    for (const auto& item : cases)
+    {
+        const wxString reason = CheckFsGame(U(item.arguments), U(item.modDirectory));
+        EXPECT_EQ(reason.empty(), item.good) << item.arguments << ": " << reason.utf8_str();
+        if (!item.good)
+        {
+            EXPECT_NE(reason.Find("write fs_game " + U(item.modDirectory)), wxNOT_FOUND) << reason.utf8_str();
+        }
+    }
+}
+
+TEST(ClosestName, SuggestsOnlyWhatIsClose)
+{
+    const std::vector<wxString> keys = {"Program", "Arguments", "ModDirectory", "WaitMilliseconds", "Title",
+                                        "Picture", "Marker", "WebPage", "WebPageButton", "ExitButton"};
+    const struct
+    {
+        const char* written;
+        const char* closest;
+    } cases[] = {
+        {"Titel", "Title"},          {"title", "Title"},       {"TITLE", "Title"},
+        {"Programm", "Program"},     {"Argument", "Arguments"}, {"Mod Directory", "ModDirectory"},
+        {"WaitMilisecond", "WaitMilliseconds"}, {"WebPageButon", "WebPageButton"},
+        {"Webpage", "WebPage"},      {"Volume", ""},           {"Tit", ""},
+        {"", ""},                    {"Pic", ""},              {"Exit", ""},
+    };
+    for (const auto& item : cases)
+        EXPECT_EQ(ClosestName(U(item.written), keys), U(item.closest)) << item.written;
 }
 
 TEST(GameArguments, PrintableTextOnly)
@@ -295,7 +430,7 @@ TEST(SettingsFile, NoKeysGivesTheCompiledInValuesByteForByte)
 const char FULL_FILE[] = "; every key\r\n"
                          "[Game]\r\n"
                          "Program = tools\\Ørken.exe\r\n"
-                         "Arguments=+set fs_game orken \"quoted words\" C:\\new\\table\r\n"
+                         "Arguments=+set fs_game Ørkenmod \"quoted words\" C:\\new\\table\r\n"
                          "ModDirectory=Ørkenmod\r\n"
                          "WaitMilliseconds=3000   \r\n"
                          "\r\n"
@@ -316,7 +451,7 @@ TEST(SettingsFile, EveryKeyIsTakenAsWritten)
     // Backslashes and quotes are no escapes, and no environment variable
     // is expanded.
     EXPECT_EQ(settings.gameProgram, U("tools\\Ørken.exe"));
-    EXPECT_EQ(settings.gameArguments, U("+set fs_game orken \"quoted words\" C:\\new\\table"));
+    EXPECT_EQ(settings.gameArguments, U("+set fs_game Ørkenmod \"quoted words\" C:\\new\\table"));
     EXPECT_EQ(settings.waitMilliseconds, 3000UL);
     EXPECT_EQ(settings.PicturePath(), U(".\\Ørkenmod\\Wüste.bmp"));
     EXPECT_EQ(settings.MarkerPath(), U(".\\Ørkenmod\\gesehen.cfg"));
@@ -334,8 +469,9 @@ TEST(SettingsFile, LeftOutArgumentsFollowTheModDirectory)
     EXPECT_EQ(reading.settings.CommandLine(),
               "quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game orken +set r_fullscreen 1");
 
-    const SettingsReading own = Parse("[Game]\nArguments=+set fs_game other\nModDirectory=orken\n");
-    EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game other");
+    const SettingsReading own = Parse("[Game]\nArguments=+set fs_game orken +set a 1\nModDirectory=orken\n");
+    ASSERT_TRUE(own.refusal.empty()) << own.refusal.utf8_str();
+    EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game orken +set a 1");
 }
 
 TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
