@@ -323,7 +323,7 @@ void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
         review.errors.push_back("[Game] Program and Arguments " + tooLong);
 }
 
-// Takes every key of the file into the review's settings, in the file's
+// Takes every key of the file into the review's settings, in the reader's
 // order, and notes everything wrong with them.
 void ReviewKeys(wxFileConfig& config, SettingsReview& review)
 {

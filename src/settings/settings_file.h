@@ -47,9 +47,10 @@ struct SettingsFile
 };
 SettingsFile ReadSettingsFile();
 
-// Everything the file's bytes say, and everything wrong with them, in the
-// file's order, each as a clause that can follow the file's name and a
-// colon. Any error refuses the file (the first is what a start shows);
+// Everything the file's bytes say, and everything wrong with them, each as a
+// clause that can follow the file's name and a colon: first what the reader
+// complained of, then the sections and their keys in the reader's order (by
+// name, not by line). Any error refuses the file (the first is what a start shows);
 // warnings do not. The keys whose values were refused keep their compiled-in
 // values and are named in `refusedKeys`.
 struct SettingsReview
