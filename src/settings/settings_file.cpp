@@ -174,10 +174,11 @@ std::string EscapedForTheReader(const std::string& text)
     return escaped;
 }
 
-// Whether the bytes look like UTF-16 text in the byte order whose zero
-// bytes come at `zeroParity` (1: little-endian, 0: big-endian): a settings
-// file is mostly ASCII, whose characters are a zero byte and their own, and
-// no byte of a zero byte pair's other half is zero.
+// Whether the bytes look like UTF-16 text without its byte order mark: a
+// settings file is mostly ASCII, each character of which UTF-16 writes as
+// its own byte beside a zero byte, so zero bytes are many and fall only on
+// one side of each pair (odd offsets little-endian, `zeroParity` 1; even
+// ones big-endian, 0). UTF-8 text holds no zero byte at all.
 bool LooksLikeUtf16(const std::string& text, std::size_t zeroParity)
 {
     if (text.size() < 2 || text.size() % 2 != 0)
