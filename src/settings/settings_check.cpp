@@ -80,6 +80,8 @@ SettingsFindings CheckSettingsForMakers()
 
     // A refused name keeps the compiled-in one, which the mod maker did not
     // mean: checking that would only add a finding about the wrong file.
+    if (review.unreadable)
+        return findings;
     if (!Refused(review, "ModDirectory") && !Refused(review, "Picture"))
         CheckPicture(review.settings, findings);
     if (!Refused(review, "Program"))

@@ -356,6 +356,7 @@ SettingsReview ReviewSettings(const std::string& bytes)
     if (const wxString reason = CheckEncoding(text); !reason.empty())
     {
         review.errors.push_back(reason);
+        review.unreadable = true;
         return review;
     }
     const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);

@@ -52,13 +52,15 @@ SettingsFile ReadSettingsFile();
 // complained of, then the sections and their keys in the reader's order (by
 // name, not by line). Any error refuses the file (the first is what a start shows);
 // warnings do not. The keys whose values were refused keep their compiled-in
-// values and are named in `refusedKeys`.
+// values and are named in `refusedKeys`; when the bytes are no text the
+// reader can take (`unreadable`), no key was read at all.
 struct SettingsReview
 {
     Settings settings;
     std::vector<wxString> errors;
     std::vector<wxString> warnings;
     std::vector<wxString> refusedKeys;
+    bool unreadable = false;
 };
 SettingsReview ReviewSettings(const std::string& bytes);
 

@@ -785,6 +785,8 @@ TEST_F(BesideTheProgram, TheCheckLooksAtThePictureAndAProgramInAFolder)
          "Can't load image from file './vostrelan/yorvex1.bmp'"},
         {"refused picture name: no second finding", "[Splash]\nPicture = gfx\\a.bmp\n", [] {},
          "[Splash] Picture names a folder"},
+        {"unreadable file: no finding about the compiled-in picture", Utf16("[Splash]\nTitle=a\n", false, true),
+         [] {}, "is UTF-16 text"},
         {"missing program", "[Game]\nProgram = bin\\mygame.exe\n",
          [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, "[Game] Program bin\\mygame.exe is not there"},
         {"program that is a directory", "[Game]\nProgram = ./bin\n",
