@@ -2,6 +2,8 @@
 
 #include "app/game_launcher.h"
 #include "app/installation_directory.h"
+#include "app/settings_check_report.h"
+#include "app/startup_mode.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
@@ -43,9 +45,17 @@ void ShowRefusal(const wxString& refusal)
 } // namespace
 
 // The base class's OnInit is deliberately not called: it would parse the
-// command line, and the front end reads nothing from it.
+// command line, and a player's start reads nothing from it (a store's
+// launcher may pass arguments of its own); only a mod maker's option is
+// looked for.
 bool FrontendApp::OnInit()
 {
+    const StartupMode mode = StartupModeOf(argc, argc > 1 ? argv[1] : wxString());
+    // The check's report is the whole of its run; the toolkit has nothing
+    // left to show or tidy up.
+    if (mode == StartupMode::Check)
+        std::exit(ReportSettingsCheck());
+
     // A mod maker's settings are checked whole before anything starts: a
     // refused file starts no game and writes nothing, and the program ends
     // with a failure status once the player has seen why.
@@ -59,13 +69,18 @@ bool FrontendApp::OnInit()
 
     EnterInstallationDirectory(settings);
 
-    GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
-    launcher.Launch();
+    if (mode == StartupMode::Play)
+    {
+        GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
+        launcher.Launch();
 
-    // Ending here skips the toolkit's shutdown on purpose: no window was
-    // ever made, and nothing of the start is left to report to the player.
-    if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
-        std::exit(0);
+        // Ending here skips the toolkit's shutdown on purpose: no window was
+        // ever made, and nothing of the start is left to report to the
+        // player. A failed start the log holds goes unseen, as the player
+        // asked for silence.
+        if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
+            std::exit(0);
+    }
 
     wxImage image = LoadSplashPicture(settings.LocalPicturePath());
 
@@ -73,7 +88,9 @@ bool FrontendApp::OnInit()
     // toolkit release; the loader has already logged why, and an empty
     // bitmap is exactly what an empty image stands for.
     const wxBitmap bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
-    SplashFrame* frame = new SplashFrame(nullptr, bitmap, settings);
+    SplashFrame* frame = new SplashFrame(nullptr, bitmap, settings,
+                                         mode == StartupMode::Preview ? SplashFrame::MarkerUse::Never
+                                                                      : SplashFrame::MarkerUse::Write);
     SetTopWindow(frame);
     return true;
 }

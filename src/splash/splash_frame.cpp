@@ -2,9 +2,8 @@
 
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
+#include "splash/splash_controls.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -18,12 +17,6 @@ namespace
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-constexpr int BUTTON_ROW_Y = 20;
-constexpr int CHECK_BOX_ROW_Y = 50;
-constexpr int EXIT_BUTTON_X = 30;
-constexpr int WEB_PAGE_BUTTON_X = 150;
-constexpr int CHECK_BOX_X = 30;
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
@@ -33,29 +26,25 @@ wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_CHECKBOX(ID_CHECK_BOX, SplashFrame::OnCheckBox)
 wxEND_EVENT_TABLE()
 
-SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings)
+SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings, MarkerUse markerUse)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_bitmap(picture),
       m_dontShowAgain(false),
+      m_markerUse(markerUse),
       m_markerPath(settings.LocalMarkerPath()),
       m_webPageAddress(settings.webPageAddress)
 {
     // Asking an empty bitmap for its size trips a debug assertion.
     const int pictureWidth = picture.IsOk() ? picture.GetWidth() : 0;
     const int pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
-    SetClientSize(pictureWidth, pictureHeight + CONTROL_BAND_HEIGHT);
 
     // A one-pixel strip in the panel colour separates picture and band. The
-    // controls are the frame's own children, placed at fixed spots that do
-    // not follow the picture's width.
+    // controls' spots do not follow the picture's width; the window widens
+    // only when a long label pushes a control past it.
     new wxPanel(this, wxID_ANY, wxPoint(0, pictureHeight), wxSize(pictureWidth, 1),
                 wxTAB_TRAVERSAL);
-    new wxButton(this, ID_EXIT_BUTTON, settings.exitButtonLabel,
-                 wxPoint(EXIT_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
-    new wxButton(this, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel,
-                 wxPoint(WEB_PAGE_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
-    new wxCheckBox(this, ID_CHECK_BOX, settings.checkBoxLabel,
-                   wxPoint(CHECK_BOX_X, pictureHeight + CHECK_BOX_ROW_Y));
+    const SplashControls controls = AddSplashControls(this, settings, pictureHeight, pictureWidth);
+    SetClientSize(controls.layout.clientWidth, pictureHeight + CONTROL_BAND_HEIGHT);
 
     Show(true);
     m_dontShowAgain = false;
@@ -77,7 +66,7 @@ void SplashFrame::OnCheckBox(wxCommandEvent& evt)
 
 void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 {
-    if (m_dontShowAgain)
+    if (m_dontShowAgain && m_markerUse == MarkerUse::Write)
     {
         // wxFile logs a failed create or write itself. Writing to a file that
         // never opened would only add a debug assertion on top, and a marker

@@ -11,9 +11,18 @@
 class SplashFrame : public wxFrame
 {
 public:
+    // Whether Exit with the box ticked writes the marker: a mod maker's
+    // preview never does.
+    enum class MarkerUse
+    {
+        Write,
+        Never
+    };
+
     // Shows itself before returning. An empty bitmap gives a 0 x 0 picture.
     // The title, the labels, the marker and the web page are the settings'.
-    SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings);
+    SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings,
+                MarkerUse markerUse = MarkerUse::Write);
     ~SplashFrame() override;
 
 private:
@@ -24,6 +33,7 @@ private:
 
     wxBitmap m_bitmap;
     bool m_dontShowAgain; // the check box's state
+    MarkerUse m_markerUse;
     wxString m_markerPath;
     wxString m_webPageAddress;
 
