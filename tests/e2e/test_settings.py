@@ -331,3 +331,46 @@ def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend,
     assert sorted(path.name for path in installation.dir.iterdir()) == sorted(
         ["vostrelan", program.name, named.name] + (["quake3.exe"] if ON_WINE else []) +
         (["elsewhere.ini"] if case == "link" else []))
+
+
+def check_report(desktop, run):
+    """The check's report: under Wine its one message window's text, on
+    Linux its standard output; and its exit status."""
+    report = None
+    if ON_WINE:
+        title = "Settings check"
+        wait_until(lambda: title in run.windows().values(), START_TIMEOUT + LOG_DIALOG_TIMEOUT,
+                   what="the check's message window")
+        report = "\n".join(child["text"] for child in inspect_window(desktop, title=title)["children"])
+        (box,) = run.windows()
+        desktop.key("Return", box)
+    status = run.wait_for_exit(START_TIMEOUT)
+    return status, report if ON_WINE else run.output
+
+
+@pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
+def test_the_check_lists_what_a_start_refuses(desktop, installation, run_frontend, case, make, message):
+    """The same table through --check: the start's refusal among the
+    findings, status 1, nothing started or written."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    named = make(settings) or settings
+    status, report = check_report(desktop, run_frontend(program, arguments=["--check"]))
+    assert status == 1, report
+    assert f"error: {windows_path(named) if ON_WINE else named}: {message}" in report, report
+    time.sleep(SETTLE_S)
+    assert installation.starts_of("quake3.exe") == [] and installation.starts_of("xdg-open") == []
+    assert not installation.marker.exists()
+
+
+def test_the_check_started_elsewhere_looks_in_the_installation(desktop, installation, run_frontend, tmp_path):
+    """Started from another directory, as a shortcut without "Start in"
+    does, the check finds the picture and a program in a folder where a
+    start would: in the installation."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text("[Game]\nProgram = bin\\mygame.exe\n")
+    put_game(installation, "bin\\mygame.exe")
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    status, report = check_report(desktop, run_frontend(program, cwd=elsewhere, arguments=["--check"]))
+    assert status == 0, report
+    assert "No problems found." in report, report
