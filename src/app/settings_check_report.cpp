@@ -20,7 +20,6 @@ std::vector<wxString> LayoutFindings()
     const SettingsReading reading = LoadSettings();
     if (!reading.refusal.empty())
         return {};
-    EnterInstallationDirectory(reading.settings);
     // A picture that cannot be used is the check's own finding, not the log's.
     wxLogNull quiet;
     const wxImage picture = LoadSplashPicture(reading.settings.LocalPicturePath());
@@ -31,6 +30,9 @@ std::vector<wxString> LayoutFindings()
 
 int ReportSettingsCheck()
 {
+    // The picture and a program named with a folder are looked for where a
+    // start would look for them, also when the check was started elsewhere.
+    EnterInstallationDirectory(LoadSettings().settings);
     SettingsFindings findings = CheckSettingsForMakers();
     if (findings.errors.empty())
     {

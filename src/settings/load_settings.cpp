@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 
+#include <wx/filename.h>
+
 namespace
 {
 
@@ -22,18 +24,50 @@ wxString NotRead(const platform::OpenedFile& file)
     }
 }
 
+// Notepad saves "frontend.ini" as frontend.ini.txt while Windows hides known
+// extensions, and a mod maker who adds ".ini" to a name that already ends
+// so makes frontend.ini.ini: the file meant as the settings, when nothing
+// has the right name. Only whether something is at the name counts; it is
+// never opened.
+wxString MistakenName(const wxString& path)
+{
+    for (const char* extension : {".txt", ".ini"})
+    {
+        const wxString mistaken = path + extension;
+        if (wxFileName::Exists(mistaken, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            return mistaken;
+    }
+    return wxString();
+}
+
 } // namespace
+
+SettingsFile ReadSettingsFile()
+{
+    SettingsFile settingsFile;
+    const wxString path = platform::ExecutablePathWithExtension("ini");
+    if (path.empty())
+        return settingsFile;
+    const platform::OpenedFile file = platform::ReadRegularFile(path, SETTINGS_FILE_MAX_BYTES, settingsFile.bytes);
+    if (file.status == platform::OpenedFile::Status::Missing)
+    {
+        settingsFile.path = MistakenName(path);
+        if (!settingsFile.path.empty())
+            settingsFile.problem = "Windows hid the extension: rename it to " + wxFileName(path).GetFullName();
+        return settingsFile;
+    }
+    settingsFile.path = path;
+    if (file.status != platform::OpenedFile::Status::Opened)
+        settingsFile.problem = NotRead(file);
+    return settingsFile;
+}
 
 SettingsReading LoadSettings()
 {
-    const wxString path = platform::ExecutablePathWithExtension("ini");
-    if (path.empty())
+    const SettingsFile file = ReadSettingsFile();
+    if (!file.problem.empty())
+        return RefusedSettings(file.path, file.problem);
+    if (file.path.empty())
         return {};
-    std::string bytes;
-    const platform::OpenedFile file = platform::ReadRegularFile(path, SETTINGS_FILE_MAX_BYTES, bytes);
-    if (file.status == platform::OpenedFile::Status::Missing)
-        return {};
-    if (file.status != platform::OpenedFile::Status::Opened)
-        return RefusedSettings(path, NotRead(file));
-    return ParseSettings(bytes, path);
+    return ParseSettings(file.bytes, file.path);
 }

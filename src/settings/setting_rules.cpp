@@ -2,6 +2,8 @@
 
 #include "settings/settings.h"
 
+#include <vector>
+
 namespace setting_rules
 {
 
@@ -74,7 +76,97 @@ bool IsDeviceName(const wxString& name)
     return false;
 }
 
+// Where a comment-like part begins: a blank, then ';' or '#', then a blank
+// or the value's end (its trailing blanks were dropped). wxNOT_FOUND if none.
+int CommentStart(const wxString& value)
+{
+    for (std::size_t i = 0; i + 1 < value.length(); ++i)
+    {
+        if (value[i] != ' ' || (value[i + 1] != ';' && value[i + 1] != '#'))
+            continue;
+        if (i + 2 == value.length() || value[i + 2] == ' ')
+            return static_cast<int>(i);
+    }
+    return wxNOT_FOUND;
+}
+
+// A folder in front of a name: the first separator, if any.
+bool HasFolder(const wxString& value)
+{
+    return value.Find('\\') != wxNOT_FOUND || value.Find('/') != wxNOT_FOUND;
+}
+
+// The arguments split as the Microsoft C runtime splits a command line:
+// blanks part them outside quotes, '"' opens and closes a quoted part, and
+// backslashes count only before a quote (2n of them give n and a quote that
+// opens or closes, 2n+1 give n and a quote of the text). `balanced` says
+// whether every quoted part was closed.
+std::vector<wxString> SplitLikeTheRuntime(const wxString& value, bool& balanced)
+{
+    std::vector<wxString> arguments;
+    wxString current;
+    bool inQuotes = false;
+    bool started = false;
+    std::size_t backslashes = 0;
+    for (const wxUniChar character : value)
+    {
+        if (character == '\\')
+        {
+            ++backslashes;
+            continue;
+        }
+        if (character == '"')
+        {
+            current += wxString(backslashes / 2, '\\');
+            if (backslashes % 2 == 1)
+                current += '"';
+            else
+                inQuotes = !inQuotes;
+            backslashes = 0;
+            started = true;
+            continue;
+        }
+        current += wxString(backslashes, '\\');
+        backslashes = 0;
+        if ((character == ' ' || character == '\t') && !inQuotes)
+        {
+            if (started || !current.empty())
+                arguments.push_back(current);
+            current.clear();
+            started = false;
+            continue;
+        }
+        current += character;
+    }
+    current += wxString(backslashes, '\\');
+    if (started || !current.empty())
+        arguments.push_back(current);
+    balanced = !inQuotes;
+    return arguments;
+}
+
 } // namespace
+
+wxString CheckNoComment(const wxString& value)
+{
+    const wxString comment = CommentLikePart(value);
+    if (comment.empty())
+        return wxString();
+    return "ends with \"" + comment + "\", which the file keeps as part of the value: a comment goes on a line of its own";
+}
+
+wxString CheckNotQuoted(const wxString& value)
+{
+    if (value.length() < 2 || (value[0] != '"' && value[0] != '\'') || value.Last() != value[0])
+        return wxString();
+    return "is in quotes, which would become part of it: write it without the quotes";
+}
+
+wxString CommentLikePart(const wxString& value)
+{
+    const int start = CommentStart(value);
+    return start == wxNOT_FOUND ? wxString() : value.Mid(static_cast<std::size_t>(start) + 1);
+}
 
 wxString CheckPlainName(const wxString& value)
 {
@@ -94,8 +186,21 @@ wxString CheckPlainName(const wxString& value)
     return wxString();
 }
 
+wxString CheckFileInModDirectory(const wxString& value)
+{
+    if (const wxString reason = CheckPrintable(value, NAME_MAX_LENGTH); !reason.empty())
+        return reason;
+    if (HasFolder(value))
+        return "names a folder: write only a file name in the mod directory, no folders";
+    return CheckPlainName(value);
+}
+
 wxString CheckModDirectory(const wxString& value)
 {
+    if (const wxString reason = CheckPrintable(value, NAME_MAX_LENGTH); !reason.empty())
+        return reason;
+    if (HasFolder(value))
+        return "names a folder: write only a directory name in the installation, no folders";
     if (const wxString reason = CheckPlainName(value); !reason.empty())
         return reason;
     if (value.Contains(" ") || value.Contains("'"))
@@ -111,8 +216,12 @@ wxString CheckGameProgram(const wxString& value)
         return "is not relative to the installation";
     if (value.Contains(" ") || value.Contains("'"))
         return "contains a blank or a quote, which would split the command line";
-    wxString rest = value;
-    rest.Replace("/", "\\");
+    wxString written = value;
+    written.Replace("/", "\\");
+    // ".\" is the installation itself, where the path begins anyway.
+    wxString rest;
+    if (!written.StartsWith(".\\", &rest))
+        rest = written;
     while (!rest.empty())
     {
         wxString after;
@@ -132,6 +241,33 @@ wxString CheckGameArguments(const wxString& value)
     // The command line's own limit is the launcher's buffer, checked with the
     // program; this only keeps the length sane before that.
     return CheckPrintable(value, COMMAND_LINE_CAPACITY - 1);
+}
+
+wxString CheckArgumentQuotes(const wxString& value)
+{
+    bool balanced = true;
+    SplitLikeTheRuntime(value, balanced);
+    if (balanced)
+        return wxString();
+    return "have a '\"' that nothing closes, which would merge the arguments after it into one: "
+           "close it or remove it";
+}
+
+wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory)
+{
+    bool balanced = true;
+    const std::vector<wxString> parts = SplitLikeTheRuntime(arguments, balanced);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        if (parts[i].CmpNoCase("fs_game") != 0)
+            continue;
+        if (i + 1 == parts.size())
+            return "end with fs_game and no directory: write fs_game " + modDirectory;
+        if (parts[i + 1] != modDirectory)
+            return "name fs_game " + parts[i + 1] + ", but the mod directory is " + modDirectory +
+                   ": write fs_game " + modDirectory + " (or leave Arguments out to follow ModDirectory)";
+    }
+    return wxString();
 }
 
 wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity)

@@ -21,23 +21,50 @@ inline constexpr std::size_t CHECK_BOX_LABEL_MAX_LENGTH = 64;
 inline constexpr std::size_t WEB_PAGE_MAX_LENGTH = 200;
 inline constexpr unsigned long WAIT_MAX_MILLISECONDS = 60000;
 
+// Values the file's reader keeps whole but a mod maker rarely means: a
+// comment after the value (a blank, ';' or '#', then a blank or the value's
+// end), and quotes around the whole value. Arguments are exempt from both
+// (the game may read them); the other keys are refused with these.
+wxString CheckNoComment(const wxString& value);
+wxString CheckNotQuoted(const wxString& value);
+
+// The comment-like part of `value` (" ; ..." or " # ..."), or an empty
+// string: Arguments pass it to the game, so it is only worth a warning.
+wxString CommentLikePart(const wxString& value);
+
 // One file or directory name that Windows accepts as it is: no separator,
 // no "..", none of the characters Windows refuses, no trailing dot or
 // blank, no device name (CON, NUL, COM1, LPT1, ... with any extension).
 wxString CheckPlainName(const wxString& value);
 
+// The picture or the marker: a plain name of a file in the mod directory,
+// with no folder in front.
+wxString CheckFileInModDirectory(const wxString& value);
+
 // The mod directory also goes into the game's command line as one argument
-// (fs_game), so it may not hold blanks or quotes either.
+// (fs_game), so it may not hold blanks or quotes either; it lies in the
+// installation itself, with no folder in front.
 wxString CheckModDirectory(const wxString& value);
 
 // A program inside the installation: plain names joined by '\' (or '/'),
 // nothing absolute, no drive, no "..", no blanks (the command line would
-// split it).
+// split it). A leading ".\" (or "./") names the installation itself and is
+// kept as written: the program counts as one named with a folder, looked for
+// in the installation only, and the game gets its name as the file gave it.
 wxString CheckGameProgram(const wxString& value);
 
 // Passed to the game as they are, without a command interpreter: printable
 // characters. The whole command line's length is checked with the program.
 wxString CheckGameArguments(const wxString& value);
+
+// Quotes in the arguments, read as the game's runtime reads its command line
+// on Windows: an unbalanced '"' would merge the rest into one argument.
+wxString CheckArgumentQuotes(const wxString& value);
+
+// Every "fs_game" in the arguments must name `modDirectory`, the directory
+// the front end itself works in; else the game would load another mod than
+// the splash belongs to.
+wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory);
 
 // The command line's bytes (UTF-8) must leave room for the terminator in
 // the launcher's buffer of `capacity` bytes. Says what the program and its

@@ -1,5 +1,7 @@
 #include "settings/settings_file.h"
 
+#include "settings/captured_log.h"
+#include "settings/closest_name.h"
 #include "settings/setting_rules.h"
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
@@ -42,29 +43,6 @@ public:
 
 private:
     std::size_t m_length;
-};
-
-// Catches what the toolkit's reader complains of while it reads (a line
-// without '=', a key given twice, text after a section's name), so that it
-// refuses the file instead of going to the log as a second message.
-class FirstComplaint : public wxLog
-{
-public:
-    FirstComplaint() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~FirstComplaint() override { wxLog::SetActiveTarget(m_previous); }
-
-    const wxString& Text() const { return m_text; }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning && m_text.empty())
-            m_text = message;
-    }
-
-private:
-    wxLog* m_previous;
-    wxString m_text;
 };
 
 using Check = wxString (*)(const wxString& value, Settings& settings);
@@ -105,8 +83,8 @@ const Key KEYS[] = {
     {"Game", "Arguments", Text<rules::CheckGameArguments, &Settings::gameArguments>},
     {"Game", "ModDirectory", Text<rules::CheckModDirectory, &Settings::modDirectory>},
     {"Game", "WaitMilliseconds", Wait},
-    {"Splash", "Picture", Text<rules::CheckPlainName, &Settings::pictureName>},
-    {"Splash", "Marker", Text<rules::CheckPlainName, &Settings::markerName>},
+    {"Splash", "Picture", Text<rules::CheckFileInModDirectory, &Settings::pictureName>},
+    {"Splash", "Marker", Text<rules::CheckFileInModDirectory, &Settings::markerName>},
     {"Splash", "Title", Text<Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>, &Settings::title>},
     {"Splash", "ExitButton", Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::exitButtonLabel>},
     {"Splash", "WebPageButton",
@@ -130,6 +108,29 @@ bool IsSection(const wxString& name)
 {
     return std::any_of(std::begin(KEYS), std::end(KEYS),
                        [&name](const Key& key) { return name.CmpNoCase(key.section) == 0; });
+}
+
+// What follows "is no section ..." or "is no setting ...": the known name
+// the mod maker most likely meant, if one is close.
+wxString SectionSuggestion(const wxString& section)
+{
+    const wxString closest = ClosestName(section, {"Game", "Splash"});
+    return closest.empty() ? wxString() : "; did you mean [" + closest + "]?";
+}
+
+wxString KeySuggestion(const wxString& section, const wxString& name)
+{
+    std::vector<wxString> names;
+    for (const Key& key : KEYS)
+        names.push_back(key.name);
+    const wxString closest = ClosestName(name, names);
+    if (closest.empty())
+        return wxString();
+    const Key* key = std::find_if(std::begin(KEYS), std::end(KEYS),
+                                  [&closest](const Key& known) { return closest == known.name; });
+    if (section.CmpNoCase(key->section) == 0)
+        return "; did you mean " + closest + "?";
+    return wxString("; did you mean ") + closest + " in [" + key->section + "]?";
 }
 
 // The reader's groups or entries at its current path: it lists both the
@@ -173,10 +174,34 @@ std::string EscapedForTheReader(const std::string& text)
     return escaped;
 }
 
+// Whether the bytes look like UTF-16 text without its byte order mark: a
+// settings file is mostly ASCII, each character of which UTF-16 writes as
+// its own byte beside a zero byte, so zero bytes are many and fall only on
+// one side of each pair (odd offsets little-endian, `zeroParity` 1; even
+// ones big-endian, 0). UTF-8 text holds no zero byte at all.
+bool LooksLikeUtf16(const std::string& text, std::size_t zeroParity)
+{
+    if (text.size() < 2 || text.size() % 2 != 0)
+        return false;
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\0')
+            continue;
+        if (i % 2 != zeroParity)
+            return false;
+        ++zeros;
+    }
+    return zeros * 4 >= text.size();
+}
+
 // Drops a leading byte order mark (Notepad began its UTF-8 files with one for
 // many years); says why the rest is no text the reader may have.
 wxString CheckEncoding(std::string& text)
 {
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 || LooksLikeUtf16(text, 1) ||
+        LooksLikeUtf16(text, 0))
+        return "is UTF-16 text (Notepad's \"Unicode\"): save it as UTF-8";
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
     if (text.find('\0') != std::string::npos)
@@ -184,24 +209,6 @@ wxString CheckEncoding(std::string& text)
     if (wxConvUTF8.ToWChar(nullptr, 0, text.data(), text.size()) == wxCONV_FAILED)
         return "is not UTF-8 text (save it as UTF-8)";
     return wxString();
-}
-
-// The toolkit's reader over `text`, with its first complaint in `complaint`.
-std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, wxString& complaint)
-{
-    const std::string escaped = EscapedForTheReader(text);
-    wxMemoryInputStream stream(escaped.data(), escaped.size());
-    FirstComplaint complaints;
-    // A section that comes back later in the file trips an assertion about
-    // the reader's bookkeeping for writing the file back, which never
-    // happens here; its keys are read together with the earlier ones, as in
-    // a release of the toolkit without assertions.
-    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
-    auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
-    wxSetAssertHandler(assertions);
-    config->SetExpandEnvVars(false);
-    complaint = complaints.Text();
-    return config;
 }
 
 // The reader's complaint in the words of the other refusals.
@@ -222,58 +229,140 @@ wxString AsRefusal(wxString complaint)
     return complaint;
 }
 
-// Takes the keys of `section`, the reader's current path, into `settings`;
-// says what is wrong with the first one that cannot be taken.
-wxString ReadSection(wxFileConfig& config, const wxString& section, Settings& settings, bool& argumentsGiven)
+// The toolkit's reader over `text`; what it complained of while reading (a
+// line without '=', a key given twice, text after a section's name) goes to
+// `errors`.
+std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<wxString>& errors)
 {
-    const std::vector<wxString> inner = GroupsHere(config);
-    if (!inner.empty())
-        return "[" + section + "/" + inner.front() + "] is no section of these settings";
+    const std::string escaped = EscapedForTheReader(text);
+    wxMemoryInputStream stream(escaped.data(), escaped.size());
+    const CapturedLog complaints;
+    // A section that comes back later in the file trips an assertion about
+    // the reader's bookkeeping for writing the file back, which never
+    // happens here; its keys are read together with the earlier ones, as in
+    // a release of the toolkit without assertions.
+    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
+    auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
+    wxSetAssertHandler(assertions);
+    config->SetExpandEnvVars(false);
+    for (const wxString& complaint : complaints.Messages())
+        errors.push_back(AsRefusal(complaint));
+    return config;
+}
+
+// Why `value` of `key` cannot be used (taking it into `settings` when it
+// can), or an empty string. The arguments go to the game as written, where
+// ';' and quotes may mean something: a comment-like part there is only a
+// warning.
+wxString ReviewValue(const Key& key, const wxString& value, SettingsReview& review)
+{
+    if (std::strcmp(key.name, "Arguments") != 0)
+    {
+        if (const wxString reason = setting_rules::CheckNoComment(value); !reason.empty())
+            return reason;
+        if (const wxString reason = setting_rules::CheckNotQuoted(value); !reason.empty())
+            return reason;
+        return key.check(value, review.settings);
+    }
+    if (const wxString comment = setting_rules::CommentLikePart(value); !comment.empty())
+        review.warnings.push_back("[Game] Arguments end with \"" + comment +
+                                  "\", which the game receives as arguments; if it is a comment, "
+                                  "put it on a line of its own");
+    if (const wxString reason = setting_rules::CheckArgumentQuotes(value); !reason.empty())
+        return reason;
+    return key.check(value, review.settings);
+}
+
+// Takes the keys of `section`, the reader's current path, into the review's
+// settings, and every one that cannot be taken into its errors.
+void ReviewSection(wxFileConfig& config, const wxString& section, SettingsReview& review, bool& argumentsGiven)
+{
+    for (const wxString& inner : GroupsHere(config))
+        review.errors.push_back("[" + section + "/" + inner + "] is no section of these settings");
     for (const wxString& name : EntriesHere(config))
     {
         const Key* key = FindKey(section, name);
         if (key == nullptr)
-            return "[" + section + "] " + name + " is no setting of that section";
+        {
+            review.errors.push_back("[" + section + "] " + name + " is no setting of that section" +
+                                    KeySuggestion(section, name));
+            continue;
+        }
         wxString value;
         config.Read(name, &value);
         value.Trim(true);
-        const wxString reason = key->check(value, settings);
-        if (!reason.empty())
-            return wxString("[") + key->section + "] " + key->name + " " + reason;
+        if (const wxString reason = ReviewValue(*key, value, review); !reason.empty())
+        {
+            review.errors.push_back(wxString("[") + key->section + "] " + key->name + " " + reason);
+            review.refusedKeys.push_back(key->name);
+            continue;
+        }
         argumentsGiven = argumentsGiven || std::strcmp(key->name, "Arguments") == 0;
     }
-    return wxString();
 }
 
-// Takes every key of the file into `settings`; says what is wrong with the
-// first one that cannot be taken.
-wxString ReadKeys(wxFileConfig& config, Settings& settings)
+bool WasRefused(const SettingsReview& review, const wxString& key)
 {
-    const std::vector<wxString> outside = EntriesHere(config);
-    if (!outside.empty())
-        return "\"" + outside.front() + "\" stands before any section ([Game] or [Splash])";
+    return std::find(review.refusedKeys.begin(), review.refusedKeys.end(), key) != review.refusedKeys.end();
+}
+
+// What the game's command line needs once every key is read: arguments
+// that load the mod the front end works in, and a length that fits.
+void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
+{
+    Settings& settings = review.settings;
+    if (!argumentsGiven)
+        settings.gameArguments = Settings::DefaultArgumentsFor(settings.modDirectory);
+    else if (!WasRefused(review, "ModDirectory"))
+    {
+        const wxString reason = setting_rules::CheckFsGame(settings.gameArguments, settings.modDirectory);
+        if (!reason.empty())
+            review.errors.push_back("[Game] Arguments " + reason);
+    }
+    const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
+    if (!tooLong.empty())
+        review.errors.push_back("[Game] Program and Arguments " + tooLong);
+}
+
+// Takes every key of the file into the review's settings, in the reader's
+// order, and notes everything wrong with them.
+void ReviewKeys(wxFileConfig& config, SettingsReview& review)
+{
+    for (const wxString& outside : EntriesHere(config))
+        review.errors.push_back("\"" + outside + "\" stands before any section ([Game] or [Splash])");
 
     bool argumentsGiven = false;
     for (const wxString& section : GroupsHere(config))
     {
         if (!IsSection(section))
-            return "[" + section + "] is no section of these settings ([Game] or [Splash])";
+        {
+            review.errors.push_back("[" + section + "] is no section of these settings ([Game] or [Splash])" +
+                                    SectionSuggestion(section));
+            continue;
+        }
         config.SetPath("/" + section);
-        const wxString reason = ReadSection(config, section, settings, argumentsGiven);
-        if (!reason.empty())
-            return reason;
+        ReviewSection(config, section, review, argumentsGiven);
         config.SetPath("/");
     }
-
-    if (!argumentsGiven)
-        settings.gameArguments = Settings::DefaultArgumentsFor(settings.modDirectory);
-    const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
-    if (!tooLong.empty())
-        return "[Game] Program and Arguments " + tooLong;
-    return wxString();
+    ReviewCommandLine(review, argumentsGiven);
 }
 
 } // namespace
+
+SettingsReview ReviewSettings(const std::string& bytes)
+{
+    SettingsReview review;
+    std::string text = bytes;
+    if (const wxString reason = CheckEncoding(text); !reason.empty())
+    {
+        review.errors.push_back(reason);
+        review.unreadable = true;
+        return review;
+    }
+    const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
+    ReviewKeys(*config, review);
+    return review;
+}
 
 SettingsReading RefusedSettings(const wxString& fileName, const wxString& reason)
 {
@@ -283,17 +372,8 @@ SettingsReading RefusedSettings(const wxString& fileName, const wxString& reason
 
 SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName)
 {
-    std::string text = bytes;
-    if (const wxString reason = CheckEncoding(text); !reason.empty())
-        return RefusedSettings(fileName, reason);
-
-    wxString complaint;
-    const std::unique_ptr<wxFileConfig> config = ReadConfig(text, complaint);
-    if (!complaint.empty())
-        return RefusedSettings(fileName, AsRefusal(complaint));
-
-    SettingsReading reading;
-    if (const wxString reason = ReadKeys(*config, reading.settings); !reason.empty())
-        return RefusedSettings(fileName, reason);
-    return reading;
+    const SettingsReview review = ReviewSettings(bytes);
+    if (!review.errors.empty())
+        return RefusedSettings(fileName, review.errors.front());
+    return {review.settings, wxString()};
 }

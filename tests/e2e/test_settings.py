@@ -146,8 +146,54 @@ def test_a_settings_file_of_the_largest_size_allowed_is_obeyed(desktop, installa
     assert run.wait_for_exit() == 0
 
 
+def test_a_program_in_the_installation_itself_starts_as_written(desktop, installation, run_frontend):
+    """A leading ".\\" names the installation itself: that game starts, and
+    its command line keeps the program as the file wrote it."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text("[Game]\nProgram = .\\bin\\mygame.exe\n")
+    put_game(installation, "bin\\mygame.exe")
+    run = run_frontend(program)
+    window = run.wait_for_splash()
+
+    (game,) = game_starts(installation, "mygame.exe")
+    arguments = GAME_COMMAND_LINE.split(" ", 1)[1]
+    if ON_WINE:
+        assert game["command_line"] == ".\\bin\\mygame.exe " + arguments, "passed on byte for byte"
+    else:
+        assert game["argv"] == arguments.split(" ")
+        assert installation.starts_of("quake3.exe") == [], "not the game on the search path"
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+
+
 def write(text):
-    return lambda path: path.write_bytes(text.encode() if isinstance(text, str) else text)
+    def make(path):
+        path.write_bytes(text.encode() if isinstance(text, str) else text)
+    return make
+
+
+def write_beside(suffix, text):
+    """The settings written under the program's name plus `suffix`, as
+    Windows' hidden extensions make it; the message names that file."""
+    def make(path):
+        mistaken = path.with_name(path.name + suffix)
+        mistaken.write_text(text)
+        return mistaken
+    return make
+
+
+def example_with(**values):
+    """The shipped example with the lines of `values` uncommented and set."""
+    lines = EXAMPLE.read_text(encoding="utf-8").splitlines()
+    for key, value in values.items():
+        index = next(i for i, line in enumerate(lines) if line.startswith(f";{key} ="))
+        lines[index] = f"{key} = {value}"
+    return write("\n".join(lines) + "\n")
+
+
+def utf16(text, byte_order, bom):
+    encoded = text.encode("utf-16-le" if byte_order == "little" else "utf-16-be")
+    return (("\ufeff".encode("utf-16-le" if byte_order == "little" else "utf-16-be")) if bom else b"") + encoded
 
 
 def make_directory(path):
@@ -165,7 +211,8 @@ def make_fifo(path):
 
 
 # Files refused as a whole: (case, how the settings file is made, what the
-# message says after the file's name).
+# message says after the file's name). The maker returns the file the
+# message names when that is not the settings file itself.
 FILE_REFUSALS = [
     ("unknown-section", write("[Audio]\nVolume=3\n"), "[Audio] is no section"),
     ("key-before-sections", write("Title=x\n[Splash]\n"), '"Title" stands before any section'),
@@ -179,29 +226,58 @@ FILE_REFUSALS = [
     ("directory", make_directory, "is not a regular file"),
     ("link", make_link, "is a link, not a regular file"),
     ("fifo", make_fifo, "is not a regular file"),
+    # Traps a mod maker meets in the first hour, each with what to write.
+    ("hidden-extension-txt", write_beside(".txt", "[Splash]\nTitle=Burgfest\n"),
+     "Windows hid the extension: rename it to frontend.ini"),
+    ("hidden-extension-ini", write_beside(".ini", "[Splash]\nTitle=Burgfest\n"),
+     "Windows hid the extension: rename it to frontend.ini"),
+    ("utf-16-little-endian-bom", write(utf16("[Splash]\r\nTitle=Burgfest\r\n", "little", True)),
+     'is UTF-16 text (Notepad\'s "Unicode"): save it as UTF-8'),
+    ("utf-16-big-endian", write(utf16("[Splash]\nTitle=Burgfest\n", "big", False)), "is UTF-16 text"),
+    ("fs-game-other", write("[Game]\nModDirectory=burgfest\nArguments=+set fs_game vostrelan\n"),
+     "[Game] Arguments name fs_game vostrelan, but the mod directory is burgfest: write fs_game burgfest"),
+    ("example-arguments-uncommented",
+     example_with(ModDirectory="burgfest",
+                  Arguments="+set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game vostrelan +set r_fullscreen 1"),
+     "[Game] Arguments name fs_game vostrelan, but the mod directory is burgfest"),
+    ("misspelt-section", write("[Splsh]\nTitle=Burgfest\n"), "[Splsh] is no section of these settings ([Game] or "
+                                                              "[Splash]); did you mean [Splash]?"),
 ]
 # One value refused, by its section and key: (case, value, what the message
 # says after "[Section] Key").
 VALUE_REFUSALS = {
-    ("Game", "Programm"): [("unknown-key", "x.exe", "is no setting of that section")],
+    ("Game", "Programm"): [("unknown-key", "x.exe", "is no setting of that section; did you mean Program?")],
+    ("Splash", "Titel"): [("misspelt-key", "Burgfest", "is no setting of that section; did you mean Title?")],
+    ("Game", "Arguments"): [
+        ("arguments-unbalanced-quote", '+set fs_game vostrelan +set name "Burg +set r_fullscreen 1',
+         "have a '\"' that nothing closes, which would merge the arguments after it into one: close it or remove it"),
+        ("arguments-fs-game-compiled-in", "+set fs_game burgfest",
+         "name fs_game burgfest, but the mod directory is vostrelan: write fs_game vostrelan")],
     ("Game", "Program"): [
         ("game-outside", "..\\quake3.exe", 'has a part ".."'),
         ("game-absolute", "C:\\Windows\\notepad.exe", "is not relative"),
         ("game-root", "/bin/sh", "is not relative")],
     ("Game", "WaitMilliseconds"): [
         ("wait-too-long", "60001", "is more than 60000"),
-        ("wait-not-a-number", "3s", "is not a whole number")],
+        ("wait-not-a-number", "3s", "is not a whole number"),
+        ("wait-comment", "3000 # three seconds", 'ends with "# three seconds"')],
     ("Game", "ModDirectory"): [
-        ("mod-directory-path", "../elsewhere", "contains '/'"),
+        ("mod-directory-path", "../elsewhere",
+         "names a folder: write only a directory name in the installation, no folders"),
         ("mod-directory-device", "CON", "is a device name")],
-    ("Splash", "Picture"): [("picture-path", "..\\..\\secret.bmp", "contains '\\'")],
+    ("Splash", "Picture"): [
+        ("picture-path", "..\\..\\secret.bmp", "names a folder: write only a file name in the mod directory, no folders"),
+        ("picture-folder", "gfx\\splash.bmp", "names a folder")],
     ("Splash", "Marker"): [
         ("marker-device", "NUL.cfg", "is a device name"),
         ("marker-trailing-dot", "seen.", "ends with a dot")],
     ("Splash", "Title"): [
         ("empty-value", "", "is empty"),
         ("title-control-character", "a\tb", "contains a control character"),
-        ("title-too-long", "x" * 81, "is longer than 80")],
+        ("title-too-long", "x" * 81, "is longer than 80"),
+        ("title-comment", "Burgfest ; my mod",
+         'ends with "; my mod", which the file keeps as part of the value: a comment goes on a line of its own'),
+        ("title-quoted", '"Burgfest"', "is in quotes, which would become part of it: write it without the quotes")],
     ("Splash", "ExitButton"): [("label-two-mnemonics", "&Ex&it", "marks more than one")],
     ("Splash", "CheckBox"): [("label-lone-ampersand", "Tom & Jerry", "has '&' before a blank")],
     ("Splash", "WebPage"): [
@@ -218,7 +294,8 @@ REFUSALS = FILE_REFUSALS + [
     for (section, key), values in VALUE_REFUSALS.items() for case, value, why in values]
 # The same checks run on both platforms; under Wine a few of each kind.
 WINE_REFUSALS = {"unknown-key", "key-twice", "game-outside", "game-absolute", "page-cmd", "marker-device",
-                 "too-large", "directory"}
+                 "too-large", "directory", "hidden-extension-txt", "utf-16-little-endian-bom", "fs-game-other",
+                 "title-comment", "picture-folder"}
 CASES = [case for case in REFUSALS if not ON_WINE or case[0] in WINE_REFUSALS]
 
 
@@ -235,13 +312,13 @@ def refusal_text(run, desktop, dialog):
 @pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
 def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend, case, make, message):
     program, settings = place_program(FRONTEND, installation.dir, "frontend")
-    make(settings)
+    named = make(settings) or settings
     run = run_frontend(program)
 
     (dialog,) = wait_until(lambda: [window for window, name in run.windows().items() if name.endswith("Error")],
                            LOG_DIALOG_TIMEOUT + START_TIMEOUT, what="the refusal's message")
     text = refusal_text(run, desktop, dialog)
-    assert f"{windows_path(settings) if ON_WINE else settings}: {message}" in text, text
+    assert f"{windows_path(named) if ON_WINE else named}: {message}" in text, text
     assert len(run.windows()) == 1, "one message, no splash"
     desktop.key("Return", dialog)
     assert run.wait_for_exit() != 0
@@ -252,5 +329,48 @@ def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend,
     assert not installation.marker.exists()
     assert not (installation.dir / "pwned").exists()
     assert sorted(path.name for path in installation.dir.iterdir()) == sorted(
-        ["vostrelan", program.name, settings.name] + (["quake3.exe"] if ON_WINE else []) +
+        ["vostrelan", program.name, named.name] + (["quake3.exe"] if ON_WINE else []) +
         (["elsewhere.ini"] if case == "link" else []))
+
+
+def check_report(desktop, run):
+    """The check's report: under Wine its one message window's text, on
+    Linux its standard output; and its exit status."""
+    report = None
+    if ON_WINE:
+        title = "Settings check"
+        wait_until(lambda: title in run.windows().values(), START_TIMEOUT + LOG_DIALOG_TIMEOUT,
+                   what="the check's message window")
+        report = "\n".join(child["text"] for child in inspect_window(desktop, title=title)["children"])
+        (box,) = run.windows()
+        desktop.key("Return", box)
+    status = run.wait_for_exit(START_TIMEOUT)
+    return status, report if ON_WINE else run.output
+
+
+@pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
+def test_the_check_lists_what_a_start_refuses(desktop, installation, run_frontend, case, make, message):
+    """The same table through --check: the start's refusal among the
+    findings, status 1, nothing started or written."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    named = make(settings) or settings
+    status, report = check_report(desktop, run_frontend(program, arguments=["--check"]))
+    assert status == 1, report
+    assert f"error: {windows_path(named) if ON_WINE else named}: {message}" in report, report
+    time.sleep(SETTLE_S)
+    assert installation.starts_of("quake3.exe") == [] and installation.starts_of("xdg-open") == []
+    assert not installation.marker.exists()
+
+
+def test_the_check_started_elsewhere_looks_in_the_installation(desktop, installation, run_frontend, tmp_path):
+    """Started from another directory, as a shortcut without "Start in"
+    does, the check finds the picture and a program in a folder where a
+    start would: in the installation."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text("[Game]\nProgram = bin\\mygame.exe\n")
+    put_game(installation, "bin\\mygame.exe")
+    elsewhere = tmp_path / "elsewhere"
+    elsewhere.mkdir()
+    status, report = check_report(desktop, run_frontend(program, cwd=elsewhere, arguments=["--check"]))
+    assert status == 0, report
+    assert "No problems found." in report, report

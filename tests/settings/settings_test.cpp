@@ -2,7 +2,10 @@
 // of good and bad values, the file as the toolkit's reader gives it back,
 // and the compiled-in values when the file leaves a key out.
 #include "common/frontend_constants.h"
+#include "settings/closest_name.h"
+#include "platform/platform.h"
 #include "settings/setting_rules.h"
+#include "settings/settings_check.h"
 #include "settings/settings_file.h"
 #include "web_host_pattern.h"
 
@@ -12,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/init.h>
+
+#include <stdlib.h>
 
 namespace
 {
@@ -118,8 +126,142 @@ TEST(GameProgram, TableOfPrograms)
                  {"bin\\CON\\game.exe", false},
                  {"bin.\\game.exe", false},
                  {"game|x.exe", false},
-                 {"game\n.exe", false}},
+                 {"game\n.exe", false},
+                 // ".\\" is the installation itself
+                 {".\\bin\\mygame.exe", true},
+                 {"./quake3.exe", true},
+                 {".\\", false},
+                 {".\\..\\game.exe", false},
+                 {".\\.\\game.exe", false},
+                 {".game.exe", true}},
                 CheckGameProgram);
+}
+
+// The names of files in the mod directory and of the mod directory itself:
+// a folder in front is named as such, whatever the separator.
+TEST(Names, AFolderInFrontIsNamedAsSuch)
+{
+    const struct
+    {
+        wxString (*check)(const wxString&);
+        const char* value;
+        const char* reason; // nullptr: accepted
+    } cases[] = {
+        {CheckFileInModDirectory, "splash.bmp", nullptr},
+        {CheckFileInModDirectory, "gfx\\splash.bmp", "write only a file name in the mod directory, no folders"},
+        {CheckFileInModDirectory, "gfx/splash.bmp", "write only a file name in the mod directory, no folders"},
+        {CheckFileInModDirectory, "..\\..\\secret.bmp", "no folders"},
+        {CheckFileInModDirectory, "NUL.cfg", "is a device name"},
+        {CheckFileInModDirectory, "", "is empty"},
+        {CheckModDirectory, "mods\\orken", "write only a directory name in the installation, no folders"},
+        {CheckModDirectory, "../elsewhere", "no folders"},
+        {CheckModDirectory, "a b", "would split the game's fs_game argument"},
+    };
+    for (const auto& item : cases)
+    {
+        const std::string reason(item.check(U(item.value)).utf8_str());
+        if (item.reason == nullptr)
+            EXPECT_EQ(reason, "") << item.value;
+        else
+            EXPECT_NE(reason.find(item.reason), std::string::npos) << item.value << ": " << reason;
+    }
+}
+
+// What the file's reader keeps whole but a mod maker rarely means.
+TEST(Values, CommentsAndQuotesAreFoundWhereTheyTrap)
+{
+    const struct
+    {
+        const char* value;
+        const char* comment; // what CommentLikePart gives
+        bool quoted;
+    } cases[] = {
+        {"Burgfest ; my mod", "; my mod", false},
+        {"Burgfest # my mod", "# my mod", false},
+        {"Burgfest ;", ";", false},
+        {"Burgfest;mod", "", false},
+        {"C# ;-)", "", false}, // no blank after ';'
+        {"a ;b ; c", "; c", false},
+        {"Rock #1", "", false},
+        {"\"Burgfest\"", "", true},
+        {"'Burgfest'", "", true},
+        {"\"Burgfest\" ; mine", "; mine", false},
+        {"\"Burg\"fest", "", false},
+        {"\"", "", false},
+        {"'Tis the season", "", false},
+        {"\"a'", "", false},
+    };
+    for (const auto& item : cases)
+    {
+        EXPECT_EQ(CommentLikePart(U(item.value)), U(item.comment)) << item.value;
+        EXPECT_EQ(CheckNoComment(U(item.value)).empty(), *item.comment == '\0') << item.value;
+        EXPECT_EQ(CheckNotQuoted(U(item.value)).empty(), !item.quoted) << item.value;
+    }
+    EXPECT_NE(CheckNoComment("Burgfest ; my mod").Find("a comment goes on a line of its own"), wxNOT_FOUND);
+    EXPECT_NE(CheckNotQuoted("\"Burgfest\"").Find("write it without the quotes"), wxNOT_FOUND);
+}
+
+TEST(GameArguments, QuotesAreReadAsTheGamesRuntimeReadsThem)
+{
+    ExpectTable({{"+set name \"Ørken Spieler\" +set a 1", true},
+                 {"+set name \"Ørken Spieler +set a 1", false},
+                 {"\"", false},
+                 {"\"\"\"", false},
+                 {"\"\"", true},
+                 {"+set say \\\"hi", true},      // \" is a quote of the text
+                 {"+set path \"C:\\\\\"", true}, // \\" is a backslash, then the closing quote
+                 {"+set path \"C:\\\"", false},   // \" inside quotes leaves them open
+                 {"it's fine", true}},
+                CheckArgumentQuotes);
+}
+
+TEST(GameArguments, FsGameMustNameTheModDirectory)
+{
+    const struct
+    {
+        const char* arguments;
+        const char* modDirectory;
+        bool good;
+    } cases[] = {
+        {"+set fs_game orken +set r_fullscreen 1", "orken", true},
+        {"+set vm_game 2", "orken", true}, // no fs_game: nothing to contradict
+        {"+set fs_game vostrelan", "orken", false},
+        {"+set FS_GAME vostrelan", "orken", false},
+        {"+set fs_game \"orken\"", "orken", true},
+        {"+set fs_game orken +set fs_game vostrelan", "orken", false},
+        {"+set fs_game", "orken", false},
+        {"+set fs_game Orken", "orken", false}, // another directory where names have case
+        {"+set fs_gamex vostrelan", "orken", true},
+        {"+set fs_game Ørkenmod", "Ørkenmod", true},
+    };
+    for (const auto& item : cases)
+    {
+        const wxString reason = CheckFsGame(U(item.arguments), U(item.modDirectory));
+        EXPECT_EQ(reason.empty(), item.good) << item.arguments << ": " << reason.utf8_str();
+        if (!item.good)
+        {
+            EXPECT_NE(reason.Find("write fs_game " + U(item.modDirectory)), wxNOT_FOUND) << reason.utf8_str();
+        }
+    }
+}
+
+TEST(ClosestName, SuggestsOnlyWhatIsClose)
+{
+    const std::vector<wxString> keys = {"Program", "Arguments", "ModDirectory", "WaitMilliseconds", "Title",
+                                        "Picture", "Marker", "WebPage", "WebPageButton", "ExitButton"};
+    const struct
+    {
+        const char* written;
+        const char* closest;
+    } cases[] = {
+        {"Titel", "Title"},          {"title", "Title"},       {"TITLE", "Title"},
+        {"Programm", "Program"},     {"Argument", "Arguments"}, {"Mod Directory", "ModDirectory"},
+        {"WaitMilisecond", "WaitMilliseconds"}, {"WebPageButon", "WebPageButton"},
+        {"Webpage", "WebPage"},      {"Volume", ""},           {"Tit", ""},
+        {"", ""},                    {"Pic", ""},              {"Exit", ""},
+    };
+    for (const auto& item : cases)
+        EXPECT_EQ(ClosestName(U(item.written), keys), U(item.closest)) << item.written;
 }
 
 TEST(GameArguments, PrintableTextOnly)
@@ -315,7 +457,7 @@ TEST(SettingsFile, NoKeysGivesTheCompiledInValuesByteForByte)
 const char FULL_FILE[] = "; every key\r\n"
                          "[Game]\r\n"
                          "Program = tools\\Ørken.exe\r\n"
-                         "Arguments=+set fs_game orken \"quoted words\" C:\\new\\table\r\n"
+                         "Arguments=+set fs_game Ørkenmod \"quoted words\" C:\\new\\table\r\n"
                          "ModDirectory=Ørkenmod\r\n"
                          "WaitMilliseconds=3000   \r\n"
                          "\r\n"
@@ -336,7 +478,7 @@ TEST(SettingsFile, EveryKeyIsTakenAsWritten)
     // Backslashes and quotes are no escapes, and no environment variable
     // is expanded.
     EXPECT_EQ(settings.gameProgram, U("tools\\Ørken.exe"));
-    EXPECT_EQ(settings.gameArguments, U("+set fs_game orken \"quoted words\" C:\\new\\table"));
+    EXPECT_EQ(settings.gameArguments, U("+set fs_game Ørkenmod \"quoted words\" C:\\new\\table"));
     EXPECT_EQ(settings.waitMilliseconds, 3000UL);
     EXPECT_EQ(settings.PicturePath(), U(".\\Ørkenmod\\Wüste.bmp"));
     EXPECT_EQ(settings.MarkerPath(), U(".\\Ørkenmod\\gesehen.cfg"));
@@ -354,8 +496,9 @@ TEST(SettingsFile, LeftOutArgumentsFollowTheModDirectory)
     EXPECT_EQ(reading.settings.CommandLine(),
               "quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game orken +set r_fullscreen 1");
 
-    const SettingsReading own = Parse("[Game]\nArguments=+set fs_game other\nModDirectory=orken\n");
-    EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game other");
+    const SettingsReading own = Parse("[Game]\nArguments=+set fs_game orken +set a 1\nModDirectory=orken\n");
+    ASSERT_TRUE(own.refusal.empty()) << own.refusal.utf8_str();
+    EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game orken +set a 1");
 }
 
 TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
@@ -369,6 +512,19 @@ TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
     const SettingsReading twice = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\n[Game]\nWaitMilliseconds=6\n");
     EXPECT_NE(twice.refusal.Find("line 5: key 'WaitMilliseconds' was first found at line 2"), wxNOT_FOUND)
         << twice.refusal.utf8_str();
+}
+
+// `text` (ASCII) as UTF-16 in either byte order, with or without the byte
+// order mark Notepad writes.
+std::string Utf16(const std::string& text, bool bigEndian, bool byteOrderMark)
+{
+    std::string bytes = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char character : text)
+    {
+        bytes += bigEndian ? '\0' : character;
+        bytes += bigEndian ? character : '\0';
+    }
+    return bytes;
 }
 
 // Each refused file: what the message must name.
@@ -402,6 +558,36 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"NUL byte", std::string("[Splash]\nTitle=a\0b\n", 18), "holds a NUL byte"},
         {"command line too long", "[Game]\nArguments=" + std::string(4096 - 11, 'x') + "\n",
          "[Game] Program and Arguments make a game command line of 4096 bytes"},
+        // Traps that the reader would keep quietly.
+        {"comment after a title", "[Splash]\nTitle = Burgfest ; my mod\n",
+         "[Splash] Title ends with \"; my mod\", which the file keeps as part of the value: "
+         "a comment goes on a line of its own"},
+        {"comment after a number", "[Game]\nWaitMilliseconds = 3000 # three seconds\n",
+         "[Game] WaitMilliseconds ends with \"# three seconds\""},
+        {"quoted title", "[Splash]\nTitle = \"Burgfest\"\n", "[Splash] Title is in quotes, which would become part "
+                                                             "of it: write it without the quotes"},
+        {"quoted program", "[Game]\nProgram = \"bin\\my game.exe\"\n", "[Game] Program is in quotes"},
+        {"fs_game against the file's mod directory", "[Game]\nModDirectory = orken\nArguments = +set fs_game vostrelan\n",
+         "[Game] Arguments name fs_game vostrelan, but the mod directory is orken: write fs_game orken"},
+        {"fs_game against the compiled-in mod directory", "[Game]\nArguments = +set fs_game orken\n",
+         "[Game] Arguments name fs_game orken, but the mod directory is vostrelan: write fs_game vostrelan"},
+        {"unbalanced quote", "[Game]\nArguments = +set fs_game vostrelan +set name \"Ørken +set a 1\n",
+         "[Game] Arguments have a '\"' that nothing closes"},
+        {"UTF-16 little-endian with BOM", Utf16("[Splash]\r\nTitle=a\r\n", false, true),
+         "is UTF-16 text (Notepad's \"Unicode\"): save it as UTF-8"},
+        {"UTF-16 big-endian with BOM", Utf16("[Splash]\r\nTitle=a\r\n", true, true), "is UTF-16 text"},
+        {"UTF-16 little-endian", Utf16("[Splash]\nTitle=a\n", false, false), "is UTF-16 text"},
+        {"UTF-16 big-endian", Utf16("[Splash]\nTitle=a\n", true, false), "is UTF-16 text"},
+        {"picture in a folder", "[Splash]\nPicture = gfx\\splash.bmp\n",
+         "[Splash] Picture names a folder: write only a file name in the mod directory, no folders"},
+        {"marker in a folder", "[Splash]\nMarker = cfg/seen.cfg\n", "[Splash] Marker names a folder"},
+        {"mod directory in a folder", "[Game]\nModDirectory = mods\\orken\n",
+         "[Game] ModDirectory names a folder: write only a directory name in the installation, no folders"},
+        {"misspelt key", "[Splash]\nTitel = Burgfest\n", "[Splash] Titel is no setting of that section; did you mean Title?"},
+        {"key of the other section, misspelt", "[Splash]\nWaitMiliseconds = 5\n",
+         "did you mean WaitMilliseconds in [Game]?"},
+        {"misspelt section", "[Splsh]\nTitle = Burgfest\n", "[Splsh] is no section of these settings ([Game] or "
+                                                              "[Splash]); did you mean [Splash]?"},
     };
     for (const Refusal& refusal : refusals)
     {
@@ -413,12 +599,244 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
     }
 }
 
+TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
+{
+    const std::string text = "[Game]\n"
+                             "Programm = x.exe\n"
+                             "Arguments = +set fs_game vostrelan ; the mod\n"
+                             "WaitMilliseconds = 3000 ; three seconds\n"
+                             "[Splash]\n"
+                             "Title = \"Burgfest\"\n"
+                             "Picture = gfx\\splash.bmp\n"
+                             "Marker = seen.cfg\n"
+                             "[Audoi]\n"
+                             "Volume = 3\n";
+    const SettingsReview review = ReviewSettings(text);
+    // The reader lists sections and keys by name, whatever their lines.
+    const std::vector<std::string> expected = {
+        "[Audoi] is no section of these settings ([Game] or [Splash])",
+        "[Game] Programm is no setting of that section; did you mean Program?",
+        "[Game] WaitMilliseconds ends with \"; three seconds\"",
+        "[Splash] Picture names a folder",
+        "[Splash] Title is in quotes",
+    };
+    ASSERT_EQ(review.errors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(std::string(review.errors[i].utf8_str()).rfind(expected[i], 0), 0U) << review.errors[i].utf8_str();
+    // The game may read ';': only a warning, and the arguments are kept.
+    ASSERT_EQ(review.warnings.size(), 1U);
+    EXPECT_NE(review.warnings[0].Find("[Game] Arguments end with \"; the mod\""), wxNOT_FOUND);
+    EXPECT_EQ(review.settings.gameArguments, "+set fs_game vostrelan ; the mod");
+    EXPECT_EQ(review.settings.markerName, "seen.cfg");
+    EXPECT_EQ(review.refusedKeys, (std::vector<wxString>{"WaitMilliseconds", "Picture", "Title"}));
+
+    // A start shows the first finding, as the only one it names.
+    EXPECT_NE(Parse(text).refusal.Find("mymod.ini: [Audoi] is no section"), wxNOT_FOUND);
+}
+
+TEST(SettingsFile, WhatOnlyWarnsStillStarts)
+{
+    const SettingsReading reading = Parse("[Game]\nArguments = +set fs_game vostrelan +say a ; b\n");
+    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    EXPECT_EQ(reading.settings.CommandLine(), "quake3.exe +set fs_game vostrelan +say a ; b");
+}
+
+TEST(SettingsFile, AProgramInTheInstallationItselfIsStartedAsWritten)
+{
+    for (const char* program : {".\\bin\\mygame.exe", "./quake3.exe"})
+    {
+        const SettingsReading reading = Parse(std::string("[Game]\nProgram = ") + program + "\n");
+        ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+        EXPECT_EQ(reading.settings.gameProgram, program);
+    }
+}
+
 TEST(SettingsFile, TheLongestCommandLineThatFitsIsTaken)
 {
     // "quake3.exe " is 11 bytes: 4084 more make 4095, the buffer less its terminator.
     const SettingsReading reading = Parse("[Game]\nArguments=" + std::string(4084, 'x') + "\n");
     EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
     EXPECT_EQ(reading.settings.CommandLine().length(), 4095U);
+}
+
+// -- the file beside the program, and the mod maker's check ----------------
+
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFile file(path, wxFile::write);
+    ASSERT_TRUE(file.IsOpened()) << path.utf8_str();
+    ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
+}
+
+// A 24-bit BMP of 2 by 2 pixels, every row padded to four bytes.
+std::string SmallPicture()
+{
+    std::string bytes = "BM";
+    const auto put = [&bytes](unsigned value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(14 + 40 + 16, 4);
+    put(0, 4);
+    put(14 + 40, 4);
+    put(40, 4);
+    put(2, 4);
+    put(2, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(16, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    bytes += std::string(16, '\x7f');
+    return bytes;
+}
+
+// The test program's own settings file (settings_test.ini beside it) and an
+// empty installation as the working directory; both gone afterwards.
+class BesideTheProgram : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_settings = platform::ExecutablePathWithExtension("ini");
+        ASSERT_FALSE(m_settings.empty());
+        RemoveSettings();
+        char pattern[] = "/tmp/settings-test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_installation = pattern;
+        m_previous = wxGetCwd();
+        ASSERT_TRUE(wxSetWorkingDirectory(m_installation));
+        ASSERT_TRUE(wxMkdir("vostrelan"));
+    }
+
+    void TearDown() override
+    {
+        RemoveSettings();
+        wxSetWorkingDirectory(m_previous);
+        wxFileName::Rmdir(m_installation, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void RemoveSettings()
+    {
+        for (const char* extension : {"", ".txt", ".ini"})
+        {
+            if (wxFileExists(m_settings + extension))
+                wxRemoveFile(m_settings + extension);
+        }
+    }
+
+    wxString m_settings;
+    wxString m_installation;
+    wxString m_previous;
+};
+
+TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
+{
+    const wxString name = wxFileName(m_settings).GetFullName();
+    for (const char* extension : {".txt", ".ini"})
+    {
+        WriteFile(m_settings + extension, "[Splash]\nTitle = Burgfest\n");
+        const SettingsReading reading = LoadSettings();
+        EXPECT_EQ(reading.refusal, m_settings + extension + ": Windows hid the extension: rename it to " + name +
+                                       ". The front end starts nothing until the file is mended or removed.");
+        const SettingsFindings findings = CheckSettingsForMakers();
+        EXPECT_EQ(findings.errors, (std::vector<wxString>{m_settings + extension +
+                                                          ": Windows hid the extension: rename it to " + name + "."}));
+        wxRemoveFile(m_settings + extension);
+    }
+    // Beside the right name, the other is just another file.
+    WriteFile(m_settings, "[Splash]\nTitle = Burgfest\n");
+    WriteFile(m_settings + ".txt", "[Splash]\nTitle = Other\n");
+    const SettingsReading reading = LoadSettings();
+    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    EXPECT_EQ(reading.settings.title, "Burgfest");
+}
+
+TEST_F(BesideTheProgram, TheCheckFindsNothingInASoundInstallation)
+{
+    WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
+    const SettingsFindings withoutFile = CheckSettingsForMakers();
+    EXPECT_TRUE(withoutFile.errors.empty() && withoutFile.warnings.empty());
+
+    wxMkdir("orken");
+    wxMkdir("bin");
+    WriteFile("orken/wueste.bmp", SmallPicture());
+    WriteFile("bin/mygame.exe", "MZ");
+    WriteFile(m_settings, "[Game]\nProgram = .\\bin\\mygame.exe\nModDirectory = orken\n"
+                          "Arguments = +set fs_game orken\n[Splash]\nPicture = wueste.bmp\n");
+    const SettingsFindings withFile = CheckSettingsForMakers();
+    EXPECT_TRUE(withFile.errors.empty()) << withFile.errors.front().utf8_str();
+    EXPECT_TRUE(withFile.warnings.empty());
+}
+
+TEST_F(BesideTheProgram, TheCheckListsEveryFindingAsASentenceOfItsOwn)
+{
+    WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
+    WriteFile(m_settings, "[Game]\nArguments = +set fs_game vostrelan ; mine\nWaitMilliseconds = 5 ; ms\n"
+                          "[Splash]\nTitel = Burgfest\nCheckBox = \"Nie wieder\"\n");
+    const SettingsFindings findings = CheckSettingsForMakers();
+    const std::vector<wxString> expected = {
+        m_settings + ": [Game] WaitMilliseconds ends with \"; ms\", which the file keeps as part of the value: "
+                     "a comment goes on a line of its own.",
+        m_settings + ": [Splash] CheckBox is in quotes, which would become part of it: write it without the quotes.",
+        m_settings + ": [Splash] Titel is no setting of that section; did you mean Title?",
+    };
+    EXPECT_EQ(findings.errors, expected);
+    ASSERT_EQ(findings.warnings.size(), 1U);
+    EXPECT_TRUE(findings.warnings[0].StartsWith(m_settings + ": [Game] Arguments end with \"; mine\""));
+}
+
+// Pictures and programs as the start would meet them: (case, what the
+// installation holds beside the settings, the one error's words).
+TEST_F(BesideTheProgram, TheCheckLooksAtThePictureAndAProgramInAFolder)
+{
+    const struct
+    {
+        const char* name;
+        std::string settings;
+        void (*prepare)();
+        const char* error; // nullptr: none
+    } cases[] = {
+        {"missing picture", "", [] {}, "Can't load image from file './vostrelan/yorvex1.bmp': file does not exist."},
+        {"damaged picture", "", [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture().substr(0, 60)); },
+         "Can't load image from file './vostrelan/yorvex1.bmp'"},
+        {"picture that is a directory", "", [] { wxMkdir("vostrelan/yorvex1.bmp"); },
+         "Can't load image from file './vostrelan/yorvex1.bmp'"},
+        {"refused picture name: no second finding", "[Splash]\nPicture = gfx\\a.bmp\n", [] {},
+         "[Splash] Picture names a folder"},
+        {"unreadable file: no finding about the compiled-in picture", Utf16("[Splash]\nTitle=a\n", false, true),
+         [] {}, "is UTF-16 text"},
+        {"missing program", "[Game]\nProgram = bin\\mygame.exe\n",
+         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, "[Game] Program bin\\mygame.exe is not there"},
+        {"program that is a directory", "[Game]\nProgram = ./bin\n",
+         [] {
+             WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
+             wxMkdir("bin");
+         },
+         "[Game] Program ./bin is not a regular file there"},
+        {"plain program name: looked for elsewhere too", "[Game]\nProgram = mygame.exe\n",
+         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, nullptr},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        TearDown();
+        SetUp();
+        if (!item.settings.empty())
+            WriteFile(m_settings, item.settings);
+        item.prepare();
+        const SettingsFindings findings = CheckSettingsForMakers();
+        if (item.error == nullptr)
+        {
+            EXPECT_TRUE(findings.errors.empty()) << findings.errors.front().utf8_str();
+            continue;
+        }
+        ASSERT_EQ(findings.errors.size(), 1U) << findings.errors.back().utf8_str();
+        EXPECT_NE(findings.errors[0].Find(item.error), wxNOT_FOUND) << findings.errors[0].utf8_str();
+    }
 }
 
 } // namespace
