@@ -9,8 +9,6 @@
 
 #include <cstdlib>
 
-#include <wx/bitmap.h>
-#include <wx/image.h>
 #include <wx/log.h>
 
 wxIMPLEMENT_APP(FrontendApp);
@@ -83,13 +81,11 @@ bool FrontendApp::OnInit()
     if (platform::CanOpenMarker(platform::LocalPath(settings.MarkerPath())))
         std::exit(0);
 
-    wxImage image = LoadSplashPicture(platform::LocalPath(settings.PicturePath()));
-
-    // Converting an image that failed to load trips a debug assertion in this
-    // toolkit release; the loader has already logged why, and an empty
-    // bitmap is exactly what an empty image stands for.
-    const wxBitmap bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
-    SplashFrame* frame = new SplashFrame(nullptr, bitmap, settings);
+    // A failed load has already logged why; its empty image gives an empty
+    // picture.
+    const wxString picturePath = platform::LocalPath(settings.PicturePath());
+    const SplashPicture picture(LoadSplashPicture(picturePath), DoubleSizePicturePath(picturePath));
+    SplashFrame* frame = new SplashFrame(nullptr, picture, settings);
     SetTopWindow(frame);
     return true;
 }

@@ -9,5 +9,15 @@
 // file gives an empty image, and the reason goes to the toolkit's log.
 wxImage LoadSplashPicture(const wxString& path);
 
+// Where a mod keeps the double-size copy of the picture at `picturePath`:
+// "@2x" before the name's extension (yorvex1@2x.bmp beside yorvex1.bmp).
+wxString DoubleSizePicturePath(const wxString& picturePath);
+
+// The double-size copy of `ordinary`, read as any picture is and kept only
+// when it is exactly twice as wide and twice as high. It is optional: a
+// missing file gives an empty image and no log line; any other reason to
+// leave it out goes to the toolkit's log.
+wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary);
+
 // The same for a file already in memory; `path` only names it in the log.
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);

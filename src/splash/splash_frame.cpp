@@ -2,10 +2,12 @@
 
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
+#include "splash/picture_fit.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/panel.h>
@@ -18,44 +20,64 @@ namespace
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
+// In device-independent pixels, below the picture (the Windows scenarios
+// read them back through the Windows API, tests/e2e/test_splash_window.py
+// and test_screens.py).
+constexpr int STRIP_HEIGHT = 1;
 constexpr int BUTTON_ROW_Y = 20;
 constexpr int CHECKBOX_ROW_Y = 50;
 constexpr int EXIT_BUTTON_X = 30;
 constexpr int CHECK_IT_OUT_X = 150;
 constexpr int CHECKBOX_X = 30;
 
+// Room left for the caption and borders where the toolkit cannot yet tell
+// their size: GTK learns it from the window manager only once the window is
+// on the screen. Generous for the usual title bars, so the whole window fits.
+constexpr int FRAME_ALLOWANCE_WIDTH = 16;
+constexpr int FRAME_ALLOWANCE_HEIGHT = 48;
+
+void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
+{
+    control->SetSize(wxRect(position, control->GetBestSize()));
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_PAINT(SplashFrame::OnPaint)
+    EVT_DPI_CHANGED(SplashFrame::OnDpiChanged)
     EVT_BUTTON(ID_EXIT_BUTTON, SplashFrame::OnExitButton)
     EVT_BUTTON(ID_CHECK_IT_OUT, SplashFrame::OnCheckItOut)
     EVT_CHECKBOX(ID_DONT_SHOW_AGAIN, SplashFrame::OnDontShowAgain)
 wxEND_EVENT_TABLE()
 
-SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings)
+// A one-pixel strip in the panel colour separates picture and band. The
+// controls are the frame's own children, placed at fixed spots that do not
+// follow the picture's width.
+SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
-      m_bitmap(picture),
+      m_picture(picture),
+      m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
+      m_exitButton(new wxButton(this, ID_EXIT_BUTTON, settings.exitLabel)),
+      m_checkItOutButton(new wxButton(this, ID_CHECK_IT_OUT, settings.webPageLabel)),
+      m_dontShowAgainBox(new wxCheckBox(this, ID_DONT_SHOW_AGAIN, settings.dontShowAgainLabel)),
       m_dontShowAgain(false),
       m_markerPath(platform::LocalPath(settings.MarkerPath())),
       m_webPageAddress(settings.webPageAddress)
 {
-    // Asking an empty bitmap for its size trips a debug assertion.
-    const int pictureWidth = picture.IsOk() ? picture.GetWidth() : 0;
-    const int pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
-    SetClientSize(pictureWidth, pictureHeight + CONTROL_BAND_HEIGHT);
+    PlaceEverything();
+    // A picture resampled for the screen is made once, before the window
+    // shows, not in its first paint.
+    m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
 
-    // A one-pixel strip in the panel colour separates picture and band. The
-    // controls are the frame's own children, placed at fixed spots that do
-    // not follow the picture's width.
-    new wxPanel(this, wxID_ANY, wxPoint(0, pictureHeight), wxSize(pictureWidth, 1),
-                wxTAB_TRAVERSAL);
-    new wxButton(this, ID_EXIT_BUTTON, settings.exitLabel,
-                 wxPoint(EXIT_BUTTON_X, pictureHeight + BUTTON_ROW_Y));
-    new wxButton(this, ID_CHECK_IT_OUT, settings.webPageLabel,
-                 wxPoint(CHECK_IT_OUT_X, pictureHeight + BUTTON_ROW_Y));
-    new wxCheckBox(this, ID_DONT_SHOW_AGAIN, settings.dontShowAgainLabel,
-                   wxPoint(CHECKBOX_X, pictureHeight + CHECKBOX_ROW_Y));
+    // A picture shrunk for the screen fills most of it: where the window
+    // manager would put the window, part of it might be off the screen.
+    if (m_shownSize != m_picture.Size())
+    {
+        const wxRect workArea = wxDisplay(this).GetClientArea();
+        const wxSize whole = GetClientSize() + FrameDecoration();
+        Move(workArea.x + (workArea.width - whole.x) / 2, workArea.y + (workArea.height - whole.y) / 2);
+    }
 
     Show(true);
     m_dontShowAgain = false;
@@ -63,11 +85,65 @@ SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settin
 
 SplashFrame::~SplashFrame() = default;
 
+void SplashFrame::PlaceEverything()
+{
+    m_shownSize = FitPicture(m_picture.Size(), PictureRoom());
+    const wxSize picture = FromDIP(m_shownSize);
+    SetClientSize(picture.x, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
+
+    m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
+    PlaceAtBestSize(m_exitButton, wxPoint(FromDIP(EXIT_BUTTON_X), picture.y + FromDIP(BUTTON_ROW_Y)));
+    PlaceAtBestSize(m_checkItOutButton, wxPoint(FromDIP(CHECK_IT_OUT_X), picture.y + FromDIP(BUTTON_ROW_Y)));
+    PlaceAtBestSize(m_dontShowAgainBox, wxPoint(FromDIP(CHECKBOX_X), picture.y + FromDIP(CHECKBOX_ROW_Y)));
+}
+
+// The largest picture, in device-independent pixels, that leaves room for
+// the band and the frame in the work area of the screen the window is on.
+wxSize SplashFrame::PictureRoom() const
+{
+    const wxSize pixels = wxDisplay(this).GetClientArea().GetSize() - FrameDecoration() -
+                          wxSize(0, FromDIP(CONTROL_BAND_HEIGHT));
+    // Rounded down: the room in the screen's pixels must hold the picture.
+    wxSize room = ToDIP(pixels);
+    if (FromDIP(room.x) > pixels.x)
+        --room.x;
+    if (FromDIP(room.y) > pixels.y)
+        --room.y;
+    return room;
+}
+
+wxSize SplashFrame::FrameDecoration() const
+{
+    const wxSize measured = GetSize() - GetClientSize();
+    if (measured.y > 0)
+        return measured;
+    return FromDIP(wxSize(FRAME_ALLOWANCE_WIDTH, FRAME_ALLOWANCE_HEIGHT));
+}
+
+// The picture's size in the screen's own pixels, which on some platforms are
+// finer than the window's logical ones.
+wxSize SplashFrame::PicturePixels() const
+{
+    return ToPhys(FromDIP(m_shownSize));
+}
+
+// The toolkit sends no scale change on every platform: the picture is picked
+// for the window's scale as it is painted (the same bitmap until it changes).
 void SplashFrame::OnPaint(wxPaintEvent& WXUNUSED(evt))
 {
     wxPaintDC dc(this);
-    if (m_bitmap.IsOk())
-        dc.DrawBitmap(m_bitmap, 0, 0, false);
+    const wxBitmap& bitmap = m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, 0, 0, false);
+}
+
+// Moved to a screen of another scale, the toolkit rescales the fonts but
+// leaves fixed places and sizes alone. Handled here, the toolkit leaves the
+// window's size to this handler too.
+void SplashFrame::OnDpiChanged(wxDPIChangedEvent& WXUNUSED(evt))
+{
+    PlaceEverything();
+    Refresh();
 }
 
 void SplashFrame::OnDontShowAgain(wxCommandEvent& evt)
