@@ -4,6 +4,9 @@
 
 SplashPicture::SplashPicture(const wxImage& ordinary, const wxString& doubleSizePath)
     : m_ordinary(ordinary),
+      // Asking an empty image for its size trips a debug assertion.
+      m_ordinarySize(ordinary.IsOk() ? ordinary.GetSize() : wxSize(0, 0)),
+      m_ordinaryOnlyInBitmap(false),
       m_doubleSizePath(doubleSizePath),
       m_doubleSizeRead(false),
       m_bitmapScale(0)
@@ -12,29 +15,39 @@ SplashPicture::SplashPicture(const wxImage& ordinary, const wxString& doubleSize
 
 wxSize SplashPicture::Size() const
 {
-    // Asking an empty image for its size trips a debug assertion.
-    return m_ordinary.IsOk() ? m_ordinary.GetSize() : wxSize(0, 0);
+    return m_ordinarySize;
 }
 
 const wxBitmap& SplashPicture::BitmapFor(const wxSize& pixels, double logicalScale)
 {
-    if (!m_ordinary.IsOk() || (m_bitmap.IsOk() && pixels == m_bitmapPixels && logicalScale == m_bitmapScale))
+    if (m_ordinarySize == wxSize(0, 0) ||
+        (m_bitmap.IsOk() && pixels == m_bitmapPixels && logicalScale == m_bitmapScale))
         return m_bitmap;
 
     const wxImage& source = SourceFor(pixels);
+    const bool asItIs = source.GetSize() == pixels;
     // The toolkit's resampling, not the platform's stretch when drawing: a
     // stretch picks pixels and blurs or jags the picture.
-    const wxImage image = source.GetSize() == pixels ? source : source.Scale(pixels.x, pixels.y, wxIMAGE_QUALITY_HIGH);
-    m_bitmap = wxBitmap(image, wxBITMAP_SCREEN_DEPTH, logicalScale);
+    m_bitmap = wxBitmap(asItIs ? source : source.Scale(pixels.x, pixels.y, wxIMAGE_QUALITY_HIGH),
+                        wxBITMAP_SCREEN_DEPTH, logicalScale);
     m_bitmapPixels = pixels;
     m_bitmapScale = logicalScale;
+    if (asItIs && &source == &m_ordinary)
+    {
+        m_ordinary.Destroy();
+        m_ordinaryOnlyInBitmap = true;
+    }
     return m_bitmap;
 }
 
 const wxImage& SplashPicture::SourceFor(const wxSize& pixels)
 {
-    const wxSize ordinary = m_ordinary.GetSize();
-    if (pixels.x <= ordinary.x && pixels.y <= ordinary.y)
+    if (m_ordinaryOnlyInBitmap)
+    {
+        m_ordinary = m_bitmap.ConvertToImage();
+        m_ordinaryOnlyInBitmap = false;
+    }
+    if (pixels.x <= m_ordinarySize.x && pixels.y <= m_ordinarySize.y)
         return m_ordinary;
     if (!m_doubleSizeRead)
     {

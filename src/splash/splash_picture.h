@@ -30,7 +30,12 @@ public:
 private:
     const wxImage& SourceFor(const wxSize& pixels);
 
+    // Once the bitmap holds the ordinary picture as it is, the image is let
+    // go (a picture at the size bound is tens of megabytes) and taken back
+    // from the bitmap should another scale need it.
     wxImage m_ordinary;
+    wxSize m_ordinarySize;
+    bool m_ordinaryOnlyInBitmap;
     wxString m_doubleSizePath;
     bool m_doubleSizeRead;
     wxImage m_doubleSize;
