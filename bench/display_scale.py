@@ -6,10 +6,11 @@ best quality, the second shows its @2x file pixel for pixel. For each, the
 time from the end of the ten-second wait to the picture on the screen and
 the program's peak memory, on Linux (GDK_SCALE=2 for 200 %) and, given the
 Windows build, under Wine (LogPixels 192). The screen is large enough that
-nothing is shrunk to fit it: the costliest case. Writes
-bench/results/display-scale.md.
+nothing is shrunk to fit it: the costliest case. TODAY_BUILD, a release
+build of the program before display scaling, is measured at 100 % first,
+in the same session, for comparison. Writes bench/results/display-scale.md.
 
-    scripts/lib/python bench/display_scale.py LINUX_BUILD RUNS [WINDOWS_BUILD]
+    scripts/lib/python bench/display_scale.py LINUX_BUILD RUNS [WINDOWS_BUILD] [--today TODAY_BUILD]
 """
 
 import sys
@@ -80,21 +81,34 @@ def write(sections):
         *sections]))
 
 
-def main():
-    runs = int(sys.argv[2])
+def measure_linux(build, scale, runs):
+    picture_bound.BUILD = Path(build).resolve()
+    screen = LargeScreen()
+    try:
+        return measure(screen, scale, runs, env=dict(screen.desktop.env, GDK_SCALE=str(scale)))
+    finally:
+        screen.desktop.close()
+
+
+def main(arguments):
+    today = None
+    if "--today" in arguments:
+        at = arguments.index("--today")
+        today = arguments[at + 1]
+        del arguments[at:at + 2]
+    build, runs, windows_build = arguments[0], int(arguments[1]), arguments[2] if len(arguments) > 2 else None
     sections = []
+    if today:
+        sections += ["## Linux, 100 %, the program before display scaling", "",
+                     f"Its release build, the same way, {runs} runs each.", "",
+                     *table(measure_linux(today, 1, runs)), ""]
     for scale in (1, 2):
-        screen = LargeScreen()
-        try:
-            figures = measure(screen, scale, runs, env=dict(screen.desktop.env, GDK_SCALE=str(scale)))
-        finally:
-            screen.desktop.close()
         sections += [f"## Linux, {scale * 100} %", "",
                      f"The release build (`bench/run`'s, g++ -O3), GDK_SCALE={scale}, {runs} runs each.", "",
-                     *table(figures), ""]
+                     *table(measure_linux(build, scale, runs)), ""]
         write(sections)
-    if len(sys.argv) > 3:
-        program = str(Path(sys.argv[3]).resolve() / "frontend.exe")
+    if windows_build:
+        program = str(Path(windows_build).resolve() / "frontend.exe")
         for scale in (1, 2):
             screen = LargeScreen()
             wine = WinePrefix(screen.desktop.env, registry=[(DISPLAY_DPI_KEY, "LogPixels", 96 * scale)])
@@ -111,5 +125,4 @@ def main():
 
 
 if __name__ == "__main__":
-    picture_bound.BUILD = Path(sys.argv[1]).resolve()
-    main()
+    main(sys.argv[1:])
