@@ -285,7 +285,7 @@ def test_the_layout_follows_the_display_dpi(screens, start, dpi):
     window = run.wait_for_splash()
     frame = inspect_window(desktop)
 
-    assert frame["dpi"] == dpi
+    assert frame["system_dpi"] == dpi, "the display's DPI as set"
     picture = (from_dip(width, dpi), from_dip(height, dpi))
     assert frame["client"] == [picture[0], picture[1] + from_dip(CONTROL_BAND_HEIGHT, dpi)]
     strip, exit_button, web_button, checkbox = frame["children"]

@@ -1,8 +1,8 @@
 // Reads a top-level window and its children back through the Windows API and
 // prints what it finds as one JSON object: the frame's title, window and
 // class styles, client size, its rectangle and its client area's origin on
-// the screen, the work area of its monitor, its DPI, whether it takes input,
-// the keyboard focus of its thread, and every child in the
+// the screen, the work area of its monitor, the display's DPI, whether it
+// takes input, the keyboard focus of its thread, and every child in the
 // order Windows keeps them (class, text, identifier, style, position in the
 // frame's client area, size).
 //
@@ -55,14 +55,14 @@ std::wstring Unescaped(const std::wstring& text)
     return out;
 }
 
-// The window's DPI as the program sees it; 96 where the system predates
-// per-window DPI.
-UINT DpiOf(HWND window)
+// The display's DPI as a DPI-aware program sees it (Wine's LogPixels); the
+// window's own is not reported, since Wine tells other processes 96.
+int SystemDpi()
 {
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    return getDpiForWindow != nullptr ? getDpiForWindow(window) : 96;
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
 }
 
 // Aware of each monitor's DPI like the front end, so that Windows reports
@@ -108,11 +108,11 @@ int wmain(int argc, wchar_t** argv)
 
     std::printf("{\"title\": %s, \"style\": %lld, \"ex_style\": %lld, \"class_style\": %lld, "
                 "\"client\": [%ld, %ld], \"rect\": [%ld, %ld, %ld, %ld], \"client_origin\": [%ld, %ld], "
-                "\"work_area\": [%ld, %ld, %ld, %ld], \"dpi\": %u, \"enabled\": %s, \"focus_id\": %s, \"children\": [",
+                "\"work_area\": [%ld, %ld, %ld, %ld], \"system_dpi\": %d, \"enabled\": %s, \"focus_id\": %s, \"children\": [",
                 JsonString(TextOf(frame)).c_str(), static_cast<long long>(style), static_cast<long long>(exStyle),
                 static_cast<long long>(GetClassLongPtrW(frame, GCL_STYLE)), client.right, client.bottom,
                 frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, clientOrigin.x, clientOrigin.y,
-                monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom, DpiOf(frame),
+                monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom, SystemDpi(),
                 IsWindowEnabled(frame) ? "true" : "false",
                 thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == frame
                     ? std::to_string(GetDlgCtrlID(thread.hwndFocus)).c_str()
