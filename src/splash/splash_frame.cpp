@@ -127,8 +127,9 @@ wxSize SplashFrame::PicturePixels() const
     return ToPhys(FromDIP(m_shownSize));
 }
 
-// The toolkit sends no scale change on every platform: the picture is picked
-// for the window's scale as it is painted (the same bitmap until it changes).
+// Not every platform reports a change of the window's scale (GTK does not):
+// the picture is picked for the scale as it is painted, the same bitmap
+// until the scale changes.
 void SplashFrame::OnPaint(wxPaintEvent& WXUNUSED(evt))
 {
     wxPaintDC dc(this);
