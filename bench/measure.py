@@ -4,7 +4,7 @@ program's time to picture under Wine is bench/run-windows's (one way of
 measuring it, bench/wine_timing.py).
 
 Every time is wall-clock, taken on both sides where two processes meet (the
-tests' stand-in game, tests/linux/standin.cpp, records the time of its first
+tests' stand-in game, tests/standins/standin.cpp, records the time of its first
 instruction, "time" in its records), and a picture
 counts as shown from the first moment its window's pixels match it, polled
 on the X server after the window is mapped. Each figure is the median of

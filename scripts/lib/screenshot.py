@@ -25,11 +25,11 @@ def stand_in(platform, work):
     if platform == "windows":
         program = work / "quake3.exe"
         subprocess.run(["x86_64-w64-mingw32-g++-posix", "-O2", "-mwindows", "-static", "-I",
-                        REPO / "tests" / "windows", "-o", program, REPO / "tests" / "windows" / "standin_game.cpp"],
+                        REPO / "tests" / "standins", "-o", program, REPO / "tests" / "standins" / "standin_game.cpp"],
                        check=True)
     else:
         program = work / "standin"
-        subprocess.run(["g++", "-std=c++17", "-O2", "-o", program, REPO / "tests" / "linux" / "standin.cpp"],
+        subprocess.run(["g++", "-std=c++17", "-O2", "-o", program, REPO / "tests" / "standins" / "standin.cpp"],
                        check=True)
     return program
 

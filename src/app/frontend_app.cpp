@@ -2,9 +2,9 @@
 
 #include "app/game_launcher.h"
 #include "app/installation_directory.h"
-#include "app/settings_file.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
+#include "settings/settings_file.h"
 #include "splash/splash_frame.h"
 
 #include <cstdlib>
@@ -23,21 +23,6 @@ FrontendApp::FrontendApp()
 
 namespace
 {
-
-// The compiled-in settings when the program has no settings file beside it,
-// else what its file says.
-SettingsReading ReadSettings()
-{
-    const wxString path = platform::SettingsFilePath();
-    if (path.empty())
-        return {Settings::Defaults(), wxString()};
-    const platform::SettingsFile file = platform::ReadSettingsFile(path, SETTINGS_FILE_MAX_BYTES);
-    if (!file.found)
-        return {Settings::Defaults(), wxString()};
-    if (!file.problem.empty())
-        return RefusedSettings(path, file.problem);
-    return ParseSettings(file.bytes, path);
-}
 
 // Shows why the settings file was refused, in the toolkit's log, and on
 // standard error too for whoever started the program from a terminal. The
@@ -62,7 +47,7 @@ bool FrontendApp::OnInit()
     // A mod maker's settings are checked whole before anything starts: a
     // refused file starts no game and writes nothing, and the program ends
     // with a failure status once the player has seen why.
-    const SettingsReading reading = ReadSettings();
+    const SettingsReading reading = LoadSettings();
     if (!reading.refusal.empty())
     {
         ShowRefusal(reading.refusal);
@@ -72,18 +57,17 @@ bool FrontendApp::OnInit()
 
     EnterInstallationDirectory(settings);
 
-    const wxString commandLine = platform::LocalPath(settings.gameProgram) + " " + settings.gameArguments;
-    GameLauncher launcher(commandLine.utf8_str(), settings.waitMilliseconds);
+    GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
     launcher.Launch();
 
     // Ending here skips the toolkit's shutdown on purpose: no window was
     // ever made, and nothing of the start is left to report to the player.
-    if (platform::CanOpenMarker(platform::LocalPath(settings.MarkerPath())))
+    if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
         std::exit(0);
 
     // A failed load has already logged why; its empty image gives an empty
     // picture.
-    const wxString picturePath = platform::LocalPath(settings.PicturePath());
+    const wxString picturePath = settings.LocalPicturePath();
     const SplashPicture picture(LoadSplashPicture(picturePath), DoubleSizePicturePath(picturePath));
     SplashFrame* frame = new SplashFrame(nullptr, picture, settings);
     SetTopWindow(frame);

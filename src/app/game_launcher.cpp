@@ -1,14 +1,10 @@
 #include "app/game_launcher.h"
 
-#include "common/frontend_constants.h"
 #include "platform/platform.h"
 
 #include <cstring>
 
 #include <wx/utils.h>
-
-static_assert(sizeof(GAME_COMMAND_LINE) <= GameLauncher::COMMAND_LINE_CAPACITY,
-              "the game command line must fit the launcher's buffer");
 
 GameLauncher::GameLauncher(const char* commandLine, unsigned long waitMilliseconds)
     : m_waitMilliseconds(waitMilliseconds)

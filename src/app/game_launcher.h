@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include "settings/settings.h"
 
 // Starts the game and gives it a head start before anything else happens.
 class GameLauncher
 {
 public:
-    static constexpr std::size_t COMMAND_LINE_CAPACITY = 4096;
-
     // The command line, in UTF-8, must fit the buffer, terminator included
     // (the settings file's check makes sure of it; a longer one would be cut).
     GameLauncher(const char* commandLine, unsigned long waitMilliseconds);

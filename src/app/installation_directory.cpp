@@ -7,7 +7,7 @@
 
 void EnterInstallationDirectory(const Settings& settings)
 {
-    if (wxDirExists(platform::LocalPath(settings.ModDirectoryPath())))
+    if (wxDirExists(settings.LocalModDirectoryPath()))
         return;
 
     const wxString executable = platform::ExecutablePath();

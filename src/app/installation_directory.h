@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/settings.h"
+#include "settings/settings.h"
 
 // Every path the front end uses, and the game it starts, is relative to the
 // working directory, which should be the game's installation. A shortcut

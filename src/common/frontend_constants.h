@@ -5,7 +5,7 @@
 // The compiled-in values of the front end: it reads nothing from its command
 // line or its environment. The web host and the start-up wait come from the
 // build (see CMakeLists.txt). A mod maker's settings file beside the program
-// (src/app/settings_file.h) may replace the game, its arguments, the wait,
+// (src/settings/settings_file.h) may replace the game, its arguments, the wait,
 // the names below and the window's texts and page; whatever it leaves out
 // keeps the value given here, so that without the file the program behaves
 // exactly as these values say.
@@ -22,13 +22,13 @@ inline constexpr char GAME_PROGRAM[] = "quake3.exe";
 inline constexpr char GAME_ARGUMENTS_BEFORE_MOD[] = "+set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game ";
 inline constexpr char GAME_ARGUMENTS_AFTER_MOD[] = " +set r_fullscreen 1";
 
-inline constexpr unsigned long GAME_START_WAIT_MS = FRONTEND_GAME_START_WAIT_MS;
+inline constexpr unsigned long GAME_START_WAIT_MILLISECONDS = FRONTEND_GAME_START_WAIT_MS;
 
 // The picture and the marker lie in the mod directory, which lies in the
 // working directory (the game installation; EnterInstallationDirectory makes
 // sure of it when it can), not in the program's own directory. Settings
-// builds their paths the Windows way, ".\\vostrelan\\yorvex1.bmp";
-// platform::LocalPath turns them into what the running platform opens.
+// builds their paths the Windows way, ".\\vostrelan\\yorvex1.bmp", and
+// gives them in what the running platform opens as well.
 inline constexpr char MOD_DIRECTORY_NAME[] = "vostrelan";
 inline constexpr char PICTURE_FILE_NAME[] = "yorvex1.bmp";
 inline constexpr char MARKER_FILE_NAME[] = "yorvex.cfg";
@@ -38,7 +38,7 @@ inline constexpr char MARKER_FILE_NAME[] = "yorvex.cfg";
 inline constexpr char SPLASH_TITLE[] = "Yorvex";
 inline constexpr char EXIT_BUTTON_LABEL[] = "  &Exit  ";
 inline constexpr char WEB_PAGE_BUTTON_LABEL[] = "&Check it out";
-inline constexpr char DONT_SHOW_AGAIN_LABEL[] = "Don't display this screen again";
+inline constexpr char CHECK_BOX_LABEL[] = "Don't display this screen again";
 
 inline constexpr int CONTROL_BAND_HEIGHT = 128;
 
@@ -50,12 +50,13 @@ static_assert(MARKER_TEXT_LENGTH == 54, "the marker file is 54 bytes");
 
 // The host is checked at configure time to be a plain host name, because the
 // address ends up inside a command for the platform's command interpreter
-// (the same rule as a settings file's page, src/app/setting_rules.h).
+// (the same rule as a settings file's page, src/settings/setting_rules.h).
 inline constexpr char WEB_PAGE_ADDRESS[] = "http://" FRONTEND_WEB_HOST "/yorvex";
 
+// The splash window's controls. The Windows scenarios read the values back.
 enum
 {
     ID_EXIT_BUTTON = 0,
-    ID_CHECK_IT_OUT = 1,
-    ID_DONT_SHOW_AGAIN = 2
+    ID_WEB_PAGE_BUTTON = 1,
+    ID_CHECK_BOX = 2
 };

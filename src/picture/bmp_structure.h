@@ -1,7 +1,30 @@
 #pragma once
 
+#include "picture/bmp_fields.h"
+
 #include <cstddef>
 #include <string>
+
+// How the RLE walk takes a delta that moves the row past the picture's last
+// row. The program always stops there; only the structure-aware fuzz
+// target's positive control passes Unbounded, the walk that lets the row
+// counter grow (and an RLE file four bytes a pixel, without which no file
+// reaches its overflow), and must stop on that overflow.
+enum class RleDeltaWalk
+{
+    StopPastLastRow,
+    Unbounded,
+};
+
+// Why the check refuses a file: the row of reader_conditions.md that refused
+// it, and the reason the log gives. Row 0 and no reason: nothing refused it.
+struct BmpRefusal
+{
+    int row = 0;
+    std::string reason;
+
+    bool Refused() const { return row != 0; }
+};
 
 // Walks a BMP file the way the toolkit's BMP reader will, without decoding
 // it, and tells whether handing it to that reader is safe and affordable.
@@ -11,10 +34,9 @@
 // before raising the version there. The reader trusts the file: RLE runs and
 // deltas that leave the picture write past its pixel buffer, and palette
 // indexes past the colour table read past the table. reader_conditions.md
-// lists each of the reader's conditions and where this walk mirrors it.
-// Returns an empty string for a file that is safe to decode, otherwise what
-// is wrong with it. A compressed file that is merely cut short counts as
-// safe: the reader notices that itself. Every value read from the file is
+// lists each of the reader's conditions, one row each, and this check makes
+// them in the rows' order. A compressed file that is merely cut short counts
+// as safe: the reader notices that itself. Every value read from the file is
 // bounded before it takes part in arithmetic, so no file can make the walk
 // itself overflow.
 //
@@ -22,9 +44,10 @@
 // headers (BMP_HEADERS_SIZE bytes) are enough to refuse a picture larger than
 // a splash can be, or a file larger or shorter than its picture, before
 // anything more is read; the whole file is needed for the rest.
-std::string FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize);
+BmpRefusal FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize,
+                         RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
 
-inline std::string FindBmpDamage(const unsigned char* data, std::size_t size)
+inline BmpRefusal FindBmpDamage(const unsigned char* data, std::size_t size)
 {
     return FindBmpDamage(data, size, size);
 }
@@ -54,19 +77,14 @@ enum class BmpHeaderVerdict
 struct BmpHeaderResult
 {
     BmpHeaderVerdict verdict = BmpHeaderVerdict::LeftToReader;
-    std::string refusal;
-    BmpHeader header; // as far as it was read; bounded only when Sound
-    // |width| x |height| as the header claims them, before any check; 0 when
-    // the file does not hold the header.
-    long long claimedPixels = 0;
+    BmpRefusal refusal;
+    BmpHeader header; // bounded, and set, only when Sound
 };
 
-// The one reading of a BMP file's headers: the checks of reader_conditions.md
-// in the order of its rows, up to the pixels. `data` holds the first `size`
-// bytes of a file of `fileSize` bytes: the headers (BMP_HEADERS_SIZE bytes)
-// are enough to refuse a picture larger than a splash can be, or a file
-// larger or shorter than its picture.
-BmpHeaderResult ParseBmpHeader(const unsigned char* data, std::size_t size, std::size_t fileSize);
+// The judging of the headers' fields: the rows of reader_conditions.md up to
+// the pixels, in the rows' order, for a file of `fileSize` bytes.
+BmpHeaderResult JudgeBmpHeader(const BmpFields& fields, std::size_t fileSize,
+                               RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
 
 // Headers of every kind the reader knows fit in this many leading bytes.
 constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;

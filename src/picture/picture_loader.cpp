@@ -41,8 +41,8 @@ wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
     // The picture's directory may be writable by others: whatever sits at
     // the path is opened once, and only a regular file is read, from that
     // one descriptor. The check and the reader see the same bytes.
-    platform::InputFile opened = platform::OpenRegularFile(path);
-    if (opened.missing)
+    platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
+    if (opened.status == platform::OpenedFile::Status::Missing)
     {
         if (whenMissing == WhenMissing::SayNothing)
             return image;
@@ -52,7 +52,7 @@ wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
     }
     if (!opened.file)
     {
-        LogRefusal(path, opened.refusal);
+        LogRefusal(path, opened.reason);
         return image;
     }
     wxFile& file = *opened.file;
@@ -72,10 +72,10 @@ wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
     std::vector<unsigned char> contents(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, contents.data(), contents.size(), path))
         return image;
-    const std::string damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
-    if (!damage.empty())
+    const BmpRefusal damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
+    if (damage.Refused())
     {
-        LogRefusal(path, wxString(damage));
+        LogRefusal(path, wxString(damage.reason));
         return image;
     }
     // Headers the check cannot bound the file by (no BMP, or one the reader
@@ -127,15 +127,16 @@ wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary)
     return image;
 }
 
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path)
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas)
 {
     wxImage image;
     // The toolkit's BMP reader trusts what the file says; a damaged file
     // could make it write outside the picture.
-    const std::string damage = FindBmpDamage(contents, size);
-    if (!damage.empty())
+    const BmpRefusal damage = FindBmpDamage(contents, size, size, deltas);
+    if (damage.Refused())
     {
-        LogRefusal(path, wxString(damage));
+        LogRefusal(path, wxString(damage.reason));
         return image;
     }
 

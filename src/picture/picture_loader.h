@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/bmp_structure.h"
+
 #include <cstddef>
 
 #include <wx/image.h>
@@ -8,6 +10,11 @@
 // Loads the splash picture from a BMP file. A missing, unreadable or damaged
 // file gives an empty image, and the reason goes to the toolkit's log.
 wxImage LoadSplashPicture(const wxString& path);
+
+// The same for a file already in memory; `path` only names it in the log.
+// The program keeps the default walk; RleDeltaWalk says who passes another.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                            RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
 
 // Where a mod keeps the double-size copy of the picture at `picturePath`:
 // "@2x" before the name's extension (yorvex1@2x.bmp beside yorvex1.bmp).
@@ -18,6 +25,3 @@ wxString DoubleSizePicturePath(const wxString& picturePath);
 // missing file gives an empty image and no log line; any other reason to
 // leave it out goes to the toolkit's log.
 wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary);
-
-// The same for a file already in memory; `path` only names it in the log.
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);

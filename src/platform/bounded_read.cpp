@@ -3,37 +3,34 @@
 namespace platform
 {
 
-namespace
+void ReadBounded(OpenedFile& result, unsigned long long reportedSize, std::size_t maximumBytes,
+                 const ReadSome& readSome, std::string& bytes)
 {
-
-wxString TooLarge(std::size_t maximumBytes)
-{
-    return wxString::Format("is larger than %zu bytes", maximumBytes);
-}
-
-} // namespace
-
-void ReadBoundedFile(SettingsFile& settings, unsigned long long reportedSize, std::size_t maximumBytes,
-                     const ReadSome& readSome)
-{
+    bytes.clear();
     if (reportedSize > maximumBytes)
     {
-        settings.problem = TooLarge(maximumBytes);
+        result.status = OpenedFile::Status::TooLarge;
         return;
     }
     // One byte more than allowed tells a file that grew meanwhile.
-    settings.bytes.resize(maximumBytes + 1);
+    bytes.resize(maximumBytes + 1);
     std::size_t total = 0;
-    while (total < settings.bytes.size())
+    wxString reason;
+    while (total < bytes.size())
     {
-        const std::size_t got = readSome(&settings.bytes[total], settings.bytes.size() - total, settings.problem);
+        const std::size_t got = readSome(&bytes[total], bytes.size() - total, reason);
         if (got == 0)
             break;
         total += got;
     }
-    settings.bytes.resize(total);
-    if (settings.problem.empty() && total > maximumBytes)
-        settings.problem = TooLarge(maximumBytes);
+    bytes.resize(total);
+    if (!reason.empty())
+    {
+        result.status = OpenedFile::Status::Failed;
+        result.reason = reason;
+    }
+    else
+        result.status = total > maximumBytes ? OpenedFile::Status::TooLarge : OpenedFile::Status::Opened;
 }
 
 } // namespace platform

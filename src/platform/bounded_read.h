@@ -4,24 +4,25 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include <wx/string.h>
 
-// The part of reading the settings file that is the same on every platform:
-// the size bound and the read loop. Each platform's ReadSettingsFile opens
-// the file its own way and hands the rest here; nothing outside
-// src/platform/ sees this header.
+// The part of ReadRegularFile that is the same on every platform: the size
+// bound and the read loop. Each platform opens the file its own way and
+// hands the rest here; nothing outside src/platform/ sees this header.
 namespace platform
 {
 
 // Reads at most `count` bytes into `buffer` from the opened file and returns
 // how many: 0 at the file's end, or when it fails, after saying why in
-// `problem`.
-using ReadSome = std::function<std::size_t(char* buffer, std::size_t count, wxString& problem)>;
+// `reason`.
+using ReadSome = std::function<std::size_t(char* buffer, std::size_t count, wxString& reason)>;
 
-// Fills in the bytes of a regular file the platform found to be
-// `reportedSize` bytes long, or why it cannot be used.
-void ReadBoundedFile(SettingsFile& settings, unsigned long long reportedSize, std::size_t maximumBytes,
-                     const ReadSome& readSome);
+// Fills `bytes` from a regular file the platform found to be `reportedSize`
+// bytes long, and sets `result`'s status (Opened, TooLarge or Failed) and
+// reason.
+void ReadBounded(OpenedFile& result, unsigned long long reportedSize, std::size_t maximumBytes,
+                 const ReadSome& readSome, std::string& bytes);
 
 } // namespace platform

@@ -7,81 +7,107 @@
 #include <wx/file.h>
 #include <wx/string.h>
 
-// What the rest of the front end needs from the platform it runs on. One
-// source file per platform answers it; CMake picks the right one.
+// What the rest of the front end needs from the platform it runs on. Each
+// concern has a pair of sources, one per platform (files_*, paths_*,
+// process_*); CMake picks the right one of each.
 namespace platform
 {
+
+// -- files (files_posix.cpp, files_windows.cpp) -------------------------------
+//
+// Others may write the game's directory (a games group, a shared PC), so what
+// sits at a name the front end opens there may have been planted: a FIFO that
+// waits for a writer, a device whose open does something, a link to a file of
+// the player's, a pipe whose server would act as the player. Every file is
+// therefore opened once, without blocking and without opening anything that
+// is not a regular file, then checked through what was opened, and used
+// through that one handle: a path is never checked and opened again. Links in
+// the directories above are followed (players link whole mod folders); a link
+// at the file's own name is followed for reading where that harms nothing,
+// and never for writing.
+
+// Whether a link at the file's own name is followed.
+enum class LinkAtName
+{
+    Follow,
+    Refuse
+};
+
+// A file opened for reading, or why not.
+struct OpenedFile
+{
+    enum class Status
+    {
+        Opened,     // `file` is set
+        Missing,    // nothing at the path
+        NotRegular, // a directory, FIFO, device or socket is there
+        Link,       // a link is at the name, and links were refused
+        TooLarge,   // larger than the bound it was read with
+        Failed      // the system refused: `reason` holds its words
+    };
+
+    Status status = Status::Failed;
+    std::unique_ptr<wxFile> file;
+    // Why it was not opened, as a clause that can follow a file's name and a
+    // colon: "it is not a regular file", or the system's words for the error
+    // without the sentence's end.
+    wxString reason;
+};
+
+// Opens the regular file at `path` for reading, never handing it to a child
+// process. Anything but a regular file is refused.
+OpenedFile OpenRegularFile(const wxString& path, LinkAtName link);
+
+// Reads the whole regular file at `path` into `bytes`, refusing a link at its
+// name and a file of more than `maximumBytes` (TooLarge, also when it grows
+// while it is read). Where the platform keeps per-user copies of files a
+// protected installation refused, only the file at `path` itself counts. On
+// success the status is Opened and the file is closed again.
+OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::string& bytes);
+
+// True when a regular file at `path` can be opened for reading the way the
+// game's home platform understands it: a directory of that name does not
+// count, nor anything else but a file (a FIFO, a device), and the test never
+// waits. Reading through a link is harmless, so a link to a file counts.
+// Where that platform keeps a per-user copy of files that a protected
+// installation refused, the copy counts as well.
+bool CanReadRegularFile(const wxString& path);
+
+// A file created for writing, and where it is.
+struct CreatedFile
+{
+    std::unique_ptr<wxFile> file; // none when it could not be created
+    wxString path;
+};
+
+// Creates or truncates the file at `path` for writing (read and write for
+// everybody, less the umask), but only a plain file of that name with no
+// other names: never through a link at the name itself, never a FIFO, pipe
+// or device. Where the installation refuses the user and the platform keeps
+// per-user copies, the copy is created instead, by the same rule. When no
+// file could be created, the toolkit's log says why.
+CreatedFile CreateRegularFile(const wxString& path);
+
+// -- paths (paths_posix.cpp, paths_windows.cpp) -------------------------------
 
 // The front end's paths are written with '\\' separators and a leading ".";
 // returns the same relative path in the platform's own spelling.
 wxString LocalPath(const wxString& windowsRelativePath);
 
-// True when the marker file at `path` can be opened for reading the way the
-// game's home platform understands it: a directory of that name does not
-// count, nor anything else but a file (a FIFO, a device), and the test
-// never waits. Where that platform keeps a per-user copy of files that a
-// protected installation refused, the copy counts as well.
-bool CanOpenMarker(const wxString& path);
-
-// A marker file opened for writing, and where it is.
-struct MarkerFile
-{
-    std::unique_ptr<wxFile> file; // none when it could not be opened
-    wxString path;
-};
-
-// Creates or truncates the marker file at `path` for writing (read and write
-// for everybody, less the umask), but only a plain file of that name: never
-// through a link at the name itself, never a FIFO, pipe or device. Where the
-// installation refuses the user and the platform keeps per-user copies, the
-// copy is created instead, by the same rule. When no file could be opened,
-// the toolkit's log says why.
-MarkerFile CreateMarker(const wxString& path);
-
-// A file opened for reading, or why not.
-struct InputFile
-{
-    std::unique_ptr<wxFile> file; // none when it was not opened
-    bool missing = false;         // nothing at all at that path
-    wxString refusal;             // why it was not opened, when not missing
-};
-
-// Opens the regular file at `path` (a symbolic link is followed) for
-// reading, never blocking on what sits there instead, never opening a device
-// or FIFO at all where the platform can look before it opens, and never
-// handing it to a child process. Anything but a regular file, such as a
-// FIFO, a device or a directory, is refused. Lives in a source file of its
-// own per platform (regular_file_*.cpp), linked by the picture library.
-InputFile OpenRegularFile(const wxString& path);
-
-// Blocks the calling thread for the whole time, even when signals (such as
-// the game ending early) arrive meanwhile.
-void SleepMilliseconds(unsigned long milliseconds);
-
 // The running program's own executable, or an empty string when the
 // platform cannot tell.
 wxString ExecutablePath();
 
-// Where the program's own settings file would be: beside the executable,
-// named after it with ".ini" in place of the platform's program extension
-// (frontend.ini for frontend or frontend.exe); empty when the platform
-// cannot tell.
-wxString SettingsFilePath();
+// The path beside the executable, named after it with `extension` in place of
+// the platform's program extension (frontend.ini for frontend or
+// frontend.exe); empty when the platform cannot tell.
+wxString ExecutablePathWithExtension(const wxString& extension);
 
-// A settings file's bytes, read once: `found` is false when there is no
-// file at all; `problem` says why one that is there cannot be used (not a
-// regular file, larger than allowed, unreadable).
-struct SettingsFile
-{
-    bool found = false;
-    std::string bytes;
-    wxString problem;
-};
+// -- processes (process_posix.cpp, process_windows.cpp) -----------------------
 
-// Opens `path` once without following a link at its own name and without
-// blocking, checks that it is a regular file of at most `maximumBytes`, and
-// reads it. Only the installation's file counts, never a per-user copy.
-SettingsFile ReadSettingsFile(const wxString& path, std::size_t maximumBytes);
+// Blocks the calling thread for the whole time, even when signals (such as
+// the game ending early) arrive meanwhile.
+void SleepMilliseconds(unsigned long milliseconds);
 
 // Opens `address` (checked: http or https, a plain host, a path of safe
 // characters) in the default browser through the platform's command

@@ -25,10 +25,10 @@ constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 // and test_screens.py).
 constexpr int STRIP_HEIGHT = 1;
 constexpr int BUTTON_ROW_Y = 20;
-constexpr int CHECKBOX_ROW_Y = 50;
+constexpr int CHECK_BOX_ROW_Y = 50;
 constexpr int EXIT_BUTTON_X = 30;
-constexpr int CHECK_IT_OUT_X = 150;
-constexpr int CHECKBOX_X = 30;
+constexpr int WEB_PAGE_BUTTON_X = 150;
+constexpr int CHECK_BOX_X = 30;
 
 // Room left for the caption and borders where the toolkit cannot yet tell
 // their size: GTK learns it from the window manager only once the window is
@@ -47,8 +47,8 @@ wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_PAINT(SplashFrame::OnPaint)
     EVT_DPI_CHANGED(SplashFrame::OnDpiChanged)
     EVT_BUTTON(ID_EXIT_BUTTON, SplashFrame::OnExitButton)
-    EVT_BUTTON(ID_CHECK_IT_OUT, SplashFrame::OnCheckItOut)
-    EVT_CHECKBOX(ID_DONT_SHOW_AGAIN, SplashFrame::OnDontShowAgain)
+    EVT_BUTTON(ID_WEB_PAGE_BUTTON, SplashFrame::OnWebPageButton)
+    EVT_CHECKBOX(ID_CHECK_BOX, SplashFrame::OnCheckBox)
 wxEND_EVENT_TABLE()
 
 // A one-pixel strip in the panel colour separates picture and band. The
@@ -58,11 +58,11 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_picture(picture),
       m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
-      m_exitButton(new wxButton(this, ID_EXIT_BUTTON, settings.exitLabel)),
-      m_checkItOutButton(new wxButton(this, ID_CHECK_IT_OUT, settings.webPageLabel)),
-      m_dontShowAgainBox(new wxCheckBox(this, ID_DONT_SHOW_AGAIN, settings.dontShowAgainLabel)),
+      m_exitButton(new wxButton(this, ID_EXIT_BUTTON, settings.exitButtonLabel)),
+      m_webPageButton(new wxButton(this, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel)),
+      m_checkBox(new wxCheckBox(this, ID_CHECK_BOX, settings.checkBoxLabel)),
       m_dontShowAgain(false),
-      m_markerPath(platform::LocalPath(settings.MarkerPath())),
+      m_markerPath(settings.LocalMarkerPath()),
       m_webPageAddress(settings.webPageAddress)
 {
     PlaceEverything();
@@ -93,8 +93,8 @@ void SplashFrame::PlaceEverything()
 
     m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
     PlaceAtBestSize(m_exitButton, wxPoint(FromDIP(EXIT_BUTTON_X), picture.y + FromDIP(BUTTON_ROW_Y)));
-    PlaceAtBestSize(m_checkItOutButton, wxPoint(FromDIP(CHECK_IT_OUT_X), picture.y + FromDIP(BUTTON_ROW_Y)));
-    PlaceAtBestSize(m_dontShowAgainBox, wxPoint(FromDIP(CHECKBOX_X), picture.y + FromDIP(CHECKBOX_ROW_Y)));
+    PlaceAtBestSize(m_webPageButton, wxPoint(FromDIP(WEB_PAGE_BUTTON_X), picture.y + FromDIP(BUTTON_ROW_Y)));
+    PlaceAtBestSize(m_checkBox, wxPoint(FromDIP(CHECK_BOX_X), picture.y + FromDIP(CHECK_BOX_ROW_Y)));
 }
 
 // The largest picture, in device-independent pixels, that leaves room for
@@ -147,7 +147,7 @@ void SplashFrame::OnDpiChanged(wxDPIChangedEvent& WXUNUSED(evt))
     Refresh();
 }
 
-void SplashFrame::OnDontShowAgain(wxCommandEvent& evt)
+void SplashFrame::OnCheckBox(wxCommandEvent& evt)
 {
     m_dontShowAgain = evt.GetInt() != 0;
 }
@@ -160,7 +160,7 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         // never opened would only add a debug assertion on top, and a marker
         // cut short by a full disk would still silence every later start, as
         // if the write had worked.
-        const platform::MarkerFile marker = platform::CreateMarker(m_markerPath);
+        const platform::CreatedFile marker = platform::CreateRegularFile(m_markerPath);
         if (marker.file)
         {
             const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
@@ -171,7 +171,7 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
     Close(true);
 }
 
-void SplashFrame::OnCheckItOut(wxCommandEvent& WXUNUSED(evt))
+void SplashFrame::OnWebPageButton(wxCommandEvent& WXUNUSED(evt))
 {
     platform::RunWebPageCommand(m_webPageAddress);
 }

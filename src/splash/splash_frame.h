@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/settings.h"
+#include "settings/settings.h"
 #include "splash/splash_picture.h"
 
 #include <wx/frame.h>
@@ -9,8 +9,8 @@ class wxButton;
 class wxCheckBox;
 class wxPanel;
 
-// The splash window: the picture and, under it, a band with Exit, the
-// web-page button and the "don't show again" checkbox. Sizes and places are
+// The splash window: the picture and, under it, a band with Exit, the web
+// page button and the check box ("Don't display this screen again"). Sizes and places are
 // device-independent pixels, so the window keeps its proportions at every
 // display scale; the picture shrinks, keeping its own, only when the window
 // would not fit the screen it opens on.
@@ -31,17 +31,17 @@ private:
     void OnPaint(wxPaintEvent& evt);
     void OnDpiChanged(wxDPIChangedEvent& evt);
     void OnExitButton(wxCommandEvent& evt);
-    void OnCheckItOut(wxCommandEvent& evt);
-    void OnDontShowAgain(wxCommandEvent& evt);
+    void OnWebPageButton(wxCommandEvent& evt);
+    void OnCheckBox(wxCommandEvent& evt);
 
     SplashPicture m_picture;
     // The picture's size on the screen, in device-independent pixels.
     wxSize m_shownSize;
     wxPanel* m_strip;
     wxButton* m_exitButton;
-    wxButton* m_checkItOutButton;
-    wxCheckBox* m_dontShowAgainBox;
-    bool m_dontShowAgain;
+    wxButton* m_webPageButton;
+    wxCheckBox* m_checkBox;
+    bool m_dontShowAgain; // the check box's state
     wxString m_markerPath;
     wxString m_webPageAddress;
 

@@ -1,5 +1,7 @@
 """What the splash window's controls do, and what closing it leaves on disk."""
 
+# CTest platforms: linux wine
+
 import os
 import shutil
 import stat
@@ -75,7 +77,7 @@ def test_exit_writes_the_marker_only_when_ticked(desktop, installation, splash, 
 @pytest.fixture(scope="module")
 def interpreter_wine(desktop, tmp_path_factory):
     """A Wine prefix whose command interpreter (COMSPEC, which Wine takes from
-    its registry) is tests/windows/standin_interpreter.cpp."""
+    its registry) is tests/standins/standin_interpreter.cpp."""
     directory = tmp_path_factory.mktemp("interpreter")
     stand_in = directory / "interpreter.exe"
     shutil.copy(os.environ["FRONTEND_STANDIN_INTERPRETER_EXE"], stand_in)

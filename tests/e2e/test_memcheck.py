@@ -2,6 +2,8 @@
 invalid access anywhere, and no memory definitely lost by the front end's
 own code (the toolkit's and GTK's caches are theirs to keep)."""
 
+# CTest platforms: linux
+
 import os
 import re
 import shutil
@@ -55,7 +57,7 @@ def test_the_check_sees_a_leak_of_our_own(tmp_path):
     leaks = leaks_of_our_own(log, sources_pattern(["leak_probe.cpp"]))
     assert sorted(re.sub(r" \([^()]*:\d+\)$", "", leak) for leak in leaks) == \
         ["(anonymous namespace)::LoseAnArray()", "(anonymous namespace)::LoseAnImage()"], log.read_text()[-4000:]
-    assert all(OUR_SOURCES.search(f"({name}:12)") for name in ("platform_posix.cpp", "splash_frame.cpp",
+    assert all(OUR_SOURCES.search(f"({name}:12)") for name in ("files_posix.cpp", "splash_frame.cpp",
                                                                  "bmp_structure.cpp", "frontend_app.cpp"))
 
 

@@ -6,6 +6,8 @@ the game's era, and a copy there counts at start as the marker itself.
 Root writes anywhere, so these scenarios run the front end as the player's
 own account, with its own Wine prefix."""
 
+# CTest platforms: wine
+
 import os
 import shutil
 import stat

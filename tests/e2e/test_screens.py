@@ -5,6 +5,8 @@ mod's double-size picture (yorvex1@2x.bmp) supplies the finer pixels. On
 Linux the scale is GTK's (GDK_SCALE=2); under Wine, the display's DPI
 (LogPixels in a prefix of its own)."""
 
+# CTest platforms: linux wine
+
 import os
 import re
 import time
@@ -12,7 +14,7 @@ from pathlib import Path
 
 import pytest
 
-from fixtures import FrontendRun, new_installation, stop_runs
+from conftest import FrontendRun, new_installation, stop_runs
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT, MARKER_TEXT,
                       ON_WINE, OPENER_TIMEOUT, SETTLE_S, wait_for_the_interpreter)
 from support.bmp import bmp24, gradient_bmp24, gradient_pixel, pattern_pixel, resampled_bicubic

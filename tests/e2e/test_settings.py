@@ -3,6 +3,8 @@ refused whole (nothing started, nothing written, one message, a failure
 status) when any value is unknown, empty, too long or unsafe, and of no
 effect under any other name."""
 
+# CTest platforms: linux wine
+
 import os
 import shutil
 import time

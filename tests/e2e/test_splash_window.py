@@ -1,6 +1,8 @@
 """The splash window: its size, the picture painted at its natural size, and
 the controls in their fixed places under it."""
 
+# CTest platforms: linux wine
+
 import time
 
 import pytest

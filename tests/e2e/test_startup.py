@@ -6,6 +6,8 @@ the moment it started the game (the stand-in's process creation), not when
 the test started the front end, whose own start-up may take long on a cold
 machine (a Wine prefix, say)."""
 
+# CTest platforms: linux wine
+
 import ctypes
 import os
 import shutil
@@ -15,13 +17,13 @@ from pathlib import Path
 
 import pytest
 
+from picture.corpus import damaged_pictures
 from scenario import (CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, MARKER_TEXT, ON_WINE,
                       PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S, START_TIMEOUT,
                       tick_and_press_exit)
 from support import SHIPPED_WAIT_S
 from support.accounts import without_privileges
 from support.bmp import bmp24
-from support.picture_corpus import damaged_pictures
 
 
 def assert_game_started_once_in(installation):

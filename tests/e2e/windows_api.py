@@ -1,5 +1,5 @@
 """The Windows program's view under Wine: its window read back through the
-Windows API (tests/windows/inspect_window.cpp), and where Windows keeps an
+Windows API (tests/inspector/inspect_window.cpp), and where Windows keeps an
 account's copy of a file of a protected installation."""
 
 import json

@@ -7,6 +7,7 @@
 //
 // Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the reader
 // unchecked: the positive control, which must find the reader's faults.
+#include "picture/bmp_fields.h"
 #include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
@@ -28,7 +29,7 @@ namespace
 // Big but sound pictures are legal and only slow the fuzzer down.
 bool IsHuge(const std::uint8_t* data, std::size_t size)
 {
-    return ParseBmpHeader(data, size, size).claimedPixels > (1LL << 22);
+    return ClaimedPixels(DecodeBmpFields(data, size)) > (1LL << 22);
 }
 
 #ifndef FUZZ_WITHOUT_THE_CHECK
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
 #else
     // What the check refuses is cheap whatever its size.
-    if (IsHuge(data, size) && FindBmpDamage(data, size).empty())
+    if (IsHuge(data, size) && !FindBmpDamage(data, size).Refused())
         return 0;
     CheckResult(DecodeSplashPicture(data, size, "fuzz input"));
 

@@ -14,10 +14,10 @@
 // .cpp), from memory. A custom mutator changes repeat counts wholesale, so
 // that walks of any length are tried, not just the seeds' own.
 //
-// Built with BMP_CHECK_UNBOUNDED_DELTAS, the check walks deltas as it once
-// did (a row counter of 32 bits that nothing stops): the positive control,
-// which must stop on the counter's overflow (UBSan) or the reader's write
-// past its buffer (ASan).
+// Built with FUZZ_UNBOUNDED_DELTAS, it asks the check for the delta walk of
+// old (RleDeltaWalk::Unbounded: a row counter of 32 bits that nothing
+// stops): the positive control, which must stop on the counter's overflow
+// (UBSan) or the reader's write past its buffer (ASan).
 #include "picture/picture_loader.h"
 
 #include <algorithm>
@@ -35,6 +35,12 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace
 {
+
+#ifdef FUZZ_UNBOUNDED_DELTAS
+constexpr RleDeltaWalk DELTA_WALK = RleDeltaWalk::Unbounded;
+#else
+constexpr RleDeltaWalk DELTA_WALK = RleDeltaWalk::StopPastLastRow;
+#endif
 
 // Files up to this size are written whole, longer ones cut here: room for
 // a walk past 2^31 rows in deltas of 255 (33 MB) and twice as much again.
@@ -112,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static wxInitializer toolkit;
     static wxLogNull quiet;
     const std::vector<unsigned char> file = Expand(Parse(data, size));
-    const wxImage image = DecodeSplashPicture(file.data(), file.size(), "fuzz input");
+    const wxImage image = DecodeSplashPicture(file.data(), file.size(), "fuzz input", DELTA_WALK);
     if (image.IsOk() && (image.GetWidth() <= 0 || image.GetHeight() <= 0))
         std::abort();
     return 0;

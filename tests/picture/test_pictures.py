@@ -12,13 +12,15 @@ from pathlib import Path
 
 import pytest
 
+from picture.corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, damaged_pictures_by_row,
+                            overflow_pictures, rows, valid_pictures)
 from support import SLOWDOWN
-from support.picture_corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, overflow_pictures, rows,
-                                    valid_pictures)
 from support.valgrind import memcheck_command
 from support.wine import wine_environment, windows_path
 
 RESULT = "loaded "
+# The probe's --rows answer: "checked <file>: row <N>[: <reason>]".
+CHECKED = re.compile(r"checked (?P<path>.+): row (?P<row>\d+)(?:: (?P<reason>.*))?$")
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
 
@@ -45,26 +47,35 @@ def wine_prefix(tmp_path_factory):
     return os.environ.get("FRONTEND_WINEPREFIX") or str(tmp_path_factory.mktemp("wine"))
 
 
-def load_all(build, directory, names, under_valgrind=False, wine_prefix=None):
+def run_probe(build, arguments, paths, under_valgrind=False, wine_prefix=None):
+    """The probe's standard output for `paths`, after `arguments`."""
     probe = probe_of(build)
-    paths = [directory / name for name in names]
     env = None
     if build == "wine":
-        command = ["wine", probe] + [windows_path(path) for path in paths]
+        command = ["wine", probe] + arguments + [windows_path(path) for path in paths]
         env = {**os.environ, **wine_environment(wine_prefix)}
     else:
-        command = [probe] + [str(path) for path in paths]
+        command = [probe] + arguments + [str(path) for path in paths]
     if under_valgrind:
         command = memcheck_command("--quiet") + command
     result = subprocess.run(command, capture_output=True, text=True, timeout=900 * SLOWDOWN, env=env)
     assert result.returncode == 0, f"exit {result.returncode}\n{result.stdout[-2000:]}\n{result.stderr[-4000:]}"
+    return result.stdout
+
+
+def file_name(path):
+    return path.replace("\\", "/").rsplit("/", 1)[-1]
+
+
+def load_all(build, directory, names, under_valgrind=False, wine_prefix=None):
+    stdout = run_probe(build, [], [directory / name for name in names], under_valgrind, wine_prefix)
     # Each file's log messages come just before its result line.
     loaded, messages, pending = {}, {}, []
-    for line in result.stdout.splitlines():
+    for line in stdout.splitlines():
         line = line.rstrip("\r")
         if line.startswith(RESULT):
             path, size = line[len(RESULT):].rsplit(": ", 1)
-            name = path.replace("\\", "/").rsplit("/", 1)[-1]
+            name = file_name(path)
             loaded[name], messages[name], pending = size, "\n".join(pending), []
         else:
             pending.append(line)
@@ -117,6 +128,26 @@ def test_damaged_pictures_give_the_empty_picture_and_say_why(corpus, build, unde
     loaded, messages = load_all(build, corpus, names, under_valgrind, wine_prefix)
     reasons = {name: reason for name, (_, reason) in damaged_pictures().items()}
     assert_refused_for_their_reasons(loaded, messages, names, reasons)
+
+
+@pytest.mark.parametrize("build", LINUX_BUILDS + ["wine"])
+def test_each_damaged_picture_is_refused_by_its_row(corpus, build, wine_prefix):
+    """The structure check names the row of its table that refused a file,
+    with that row's reason; a file it lets through (the toolkit's reader
+    refuses it, or the picture is sound) is refused by no row."""
+    table = damaged_pictures_by_row()
+    names = sorted(table) + sorted(valid_pictures())
+    stdout = run_probe(build, ["--rows"], [corpus / name for name in names], wine_prefix=wine_prefix)
+    checked = {}
+    for line in stdout.splitlines():
+        answer = CHECKED.match(line.rstrip("\r"))
+        if answer:
+            checked[file_name(answer["path"])] = (int(answer["row"]) or None, answer["reason"])
+    expected = {name: table[name][2] if name in table else None for name in names}
+    assert {name: row for name, (row, _) in checked.items()} == expected
+    for name, (row, reason) in checked.items():
+        if row is not None:
+            assert table[name][1] in reason, f"{name}: row {row} gave another reason: {reason}"
 
 
 @pytest.mark.parametrize("build", ["debug", "release", "ubsan", "wine"])

@@ -1,9 +1,9 @@
 // The settings file's rules and reading, in-process: each rule with a table
 // of good and bad values, the file as the toolkit's reader gives it back,
 // and the compiled-in values when the file leaves a key out.
-#include "app/setting_rules.h"
-#include "app/settings_file.h"
 #include "common/frontend_constants.h"
+#include "settings/setting_rules.h"
+#include "settings/settings_file.h"
 #include "web_host_pattern.h"
 
 #include <gtest/gtest.h>
@@ -280,14 +280,14 @@ TEST(SettingsFile, NoKeysGivesTheCompiledInValuesByteForByte)
         ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
         const Settings& settings = reading.settings;
         EXPECT_EQ(settings.CommandLine(), GAME_COMMAND_LINE);
-        EXPECT_EQ(settings.waitMilliseconds, GAME_START_WAIT_MS);
+        EXPECT_EQ(settings.waitMilliseconds, GAME_START_WAIT_MILLISECONDS);
         EXPECT_EQ(settings.ModDirectoryPath(), ".\\vostrelan");
         EXPECT_EQ(settings.PicturePath(), ".\\vostrelan\\yorvex1.bmp");
         EXPECT_EQ(settings.MarkerPath(), ".\\vostrelan\\yorvex.cfg");
         EXPECT_EQ(settings.title, "Yorvex");
-        EXPECT_EQ(settings.exitLabel, "  &Exit  ");
-        EXPECT_EQ(settings.webPageLabel, "&Check it out");
-        EXPECT_EQ(settings.dontShowAgainLabel, "Don't display this screen again");
+        EXPECT_EQ(settings.exitButtonLabel, "  &Exit  ");
+        EXPECT_EQ(settings.webPageButtonLabel, "&Check it out");
+        EXPECT_EQ(settings.checkBoxLabel, "Don't display this screen again");
         EXPECT_EQ(settings.webPageAddress, "http://" FRONTEND_WEB_HOST "/yorvex");
     }
 }
@@ -321,9 +321,9 @@ TEST(SettingsFile, EveryKeyIsTakenAsWritten)
     EXPECT_EQ(settings.PicturePath(), U(".\\Ørkenmod\\Wüste.bmp"));
     EXPECT_EQ(settings.MarkerPath(), U(".\\Ørkenmod\\gesehen.cfg"));
     EXPECT_EQ(settings.title, U("\"Ørken\" – $HOME %PATH% ${USER}"));
-    EXPECT_EQ(settings.exitLabel, U("&Beenden"));
-    EXPECT_EQ(settings.webPageLabel, U("Mehr && &Neues"));
-    EXPECT_EQ(settings.dontShowAgainLabel, U("Nicht mehr &zeigen"));
+    EXPECT_EQ(settings.exitButtonLabel, U("&Beenden"));
+    EXPECT_EQ(settings.webPageButtonLabel, U("Mehr && &Neues"));
+    EXPECT_EQ(settings.checkBoxLabel, U("Nicht mehr &zeigen"));
     EXPECT_EQ(settings.webPageAddress, "https://mods.example.org/orken");
 }
 

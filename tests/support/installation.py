@@ -18,7 +18,7 @@ class Installation:
     """<root>/game, the game's directory, with its mod directory vostrelan/
     (the picture yorvex1.bmp, the marker yorvex.cfg); <root>/bin, first on
     the front end's PATH, with the stand-ins; <root>/records, where they
-    write. `standin` is the Linux stand-in program (tests/linux/standin.cpp):
+    write. `standin` is the Linux stand-in program (tests/standins/standin.cpp):
     the opener (none without it) and, without `windows_game`, the game; with
     `windows_game` (the Windows stand-in) the game goes into the game's
     directory, where Windows finds a program first.

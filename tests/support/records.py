@@ -1,7 +1,7 @@
-"""The stand-ins' records, the tests' and the benchmarks'. Every stand-in,
-the Linux one (tests/linux/standin.cpp) and the Windows ones
-(tests/windows/), appends one JSON object a line to <program>.jsonl in its
-records directory ($STANDIN_RECORDS, or $STANDIN_RECORDS_WINDOWS under Wine):
+"""The stand-ins' records, the tests' and the benchmarks'. Every stand-in
+(tests/standins/), the Linux one and the Windows ones, appends one JSON
+object a line to <program>.jsonl in its records directory ($STANDIN_RECORDS,
+or $STANDIN_RECORDS_WINDOWS under Wine):
 
     {"event": "start", "time": first instruction, "launched": when its
      parent started it, ...}   and, when it ends by itself, {"event": "end", "time": ...}

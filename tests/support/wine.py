@@ -1,6 +1,6 @@
 """Running the Windows programs under Wine: the environment of a prefix, a
 prefix readied and stopped, and the Windows view of a Unix path. (The
-Windows programs of the tests themselves are in tests/windows/.)"""
+stand-ins are in tests/standins/, the window inspector in tests/inspector/.)"""
 
 import os
 import shutil

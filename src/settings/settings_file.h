@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/settings.h"
+#include "settings/settings.h"
 
 #include <cstddef>
 #include <string>
@@ -29,8 +29,12 @@ struct SettingsReading
     wxString refusal;
 };
 
+// The compiled-in settings when the program has no settings file beside it,
+// else what its file says.
+SettingsReading LoadSettings();
+
 // The settings from the file's bytes; `fileName` is only for the messages.
 SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName);
 
-// The refusal of the file `fileName` for `what` is wrong with it.
-SettingsReading RefusedSettings(const wxString& fileName, const wxString& what);
+// The refusal of the file `fileName` for `reason`, what is wrong with it.
+SettingsReading RefusedSettings(const wxString& fileName, const wxString& reason);

@@ -1,4 +1,6 @@
-#include "app/setting_rules.h"
+#include "settings/setting_rules.h"
+
+#include "settings/settings.h"
 
 namespace setting_rules
 {
@@ -76,8 +78,8 @@ bool IsDeviceName(const wxString& name)
 
 wxString CheckPlainName(const wxString& value)
 {
-    if (const wxString problem = CheckPrintable(value, NAME_MAX_LENGTH); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckPrintable(value, NAME_MAX_LENGTH); !reason.empty())
+        return reason;
     for (const wxUniChar character : value)
     {
         if (wxString("<>:\"/\\|?*").Find(character) != wxNOT_FOUND)
@@ -94,8 +96,8 @@ wxString CheckPlainName(const wxString& value)
 
 wxString CheckModDirectory(const wxString& value)
 {
-    if (const wxString problem = CheckPlainName(value); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckPlainName(value); !reason.empty())
+        return reason;
     if (value.Contains(" ") || value.Contains("'"))
         return "contains a blank or a quote, which would split the game's fs_game argument";
     return wxString();
@@ -103,8 +105,8 @@ wxString CheckModDirectory(const wxString& value)
 
 wxString CheckGameProgram(const wxString& value)
 {
-    if (const wxString problem = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH); !reason.empty())
+        return reason;
     if (value[0] == '\\' || value[0] == '/' || (value.length() > 1 && value[1] == ':'))
         return "is not relative to the installation";
     if (value.Contains(" ") || value.Contains("'"))
@@ -116,9 +118,9 @@ wxString CheckGameProgram(const wxString& value)
         wxString after;
         const wxString part = rest.BeforeFirst('\\', &after);
         rest = after;
-        const wxString problem = CheckPlainName(part);
-        if (!problem.empty())
-            return "has a part \"" + part + "\" that " + problem;
+        const wxString reason = CheckPlainName(part);
+        if (!reason.empty())
+            return "has a part \"" + part + "\" that " + reason;
     }
     if (value.Last() == '\\' || value.Last() == '/')
         return "ends with a separator, not with a program";
@@ -129,7 +131,7 @@ wxString CheckGameArguments(const wxString& value)
 {
     // The command line's own limit is the launcher's buffer, checked with the
     // program; this only keeps the length sane before that.
-    return CheckPrintable(value, 4095);
+    return CheckPrintable(value, COMMAND_LINE_CAPACITY - 1);
 }
 
 wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity)
@@ -162,8 +164,8 @@ wxString CheckWait(const wxString& value, unsigned long& milliseconds)
 
 wxString CheckText(const wxString& value, std::size_t maxLength)
 {
-    if (const wxString problem = CheckPrintable(value, maxLength); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckPrintable(value, maxLength); !reason.empty())
+        return reason;
     if (value.Strip(wxString::both).empty())
         return "is blank";
     return wxString();
@@ -171,8 +173,8 @@ wxString CheckText(const wxString& value, std::size_t maxLength)
 
 wxString CheckLabel(const wxString& value, std::size_t maxLength)
 {
-    if (const wxString problem = CheckText(value, maxLength); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckText(value, maxLength); !reason.empty())
+        return reason;
     int accessKeys = 0;
     for (std::size_t i = 0; i < value.length(); ++i)
     {
@@ -196,8 +198,8 @@ wxString CheckLabel(const wxString& value, std::size_t maxLength)
 
 wxString CheckWebPage(const wxString& value)
 {
-    if (const wxString problem = CheckPrintable(value, WEB_PAGE_MAX_LENGTH); !problem.empty())
-        return problem;
+    if (const wxString reason = CheckPrintable(value, WEB_PAGE_MAX_LENGTH); !reason.empty())
+        return reason;
     wxString rest;
     if (!value.StartsWith("http://", &rest) && !value.StartsWith("https://", &rest))
         return "does not begin with http:// or https://";

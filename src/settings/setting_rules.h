@@ -17,7 +17,7 @@ inline constexpr std::size_t NAME_MAX_LENGTH = 100;
 inline constexpr std::size_t GAME_PROGRAM_MAX_LENGTH = 200;
 inline constexpr std::size_t TITLE_MAX_LENGTH = 80;
 inline constexpr std::size_t BUTTON_LABEL_MAX_LENGTH = 24;
-inline constexpr std::size_t CHECKBOX_LABEL_MAX_LENGTH = 64;
+inline constexpr std::size_t CHECK_BOX_LABEL_MAX_LENGTH = 64;
 inline constexpr std::size_t WEB_PAGE_MAX_LENGTH = 200;
 inline constexpr unsigned long WAIT_MAX_MILLISECONDS = 60000;
 

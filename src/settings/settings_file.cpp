@@ -1,10 +1,10 @@
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "app/game_launcher.h"
-#include "app/setting_rules.h"
+#include "settings/setting_rules.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <wx/debug.h>
@@ -80,10 +80,10 @@ struct Key
 template <wxString (*rule)(const wxString&), wxString Settings::*field>
 wxString Text(const wxString& value, Settings& settings)
 {
-    const wxString problem = rule(value);
-    if (problem.empty())
+    const wxString reason = rule(value);
+    if (reason.empty())
         settings.*field = value;
-    return problem;
+    return reason;
 }
 
 // A rule with its length bound.
@@ -108,11 +108,11 @@ const Key KEYS[] = {
     {"Splash", "Picture", Text<rules::CheckPlainName, &Settings::pictureName>},
     {"Splash", "Marker", Text<rules::CheckPlainName, &Settings::markerName>},
     {"Splash", "Title", Text<Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>, &Settings::title>},
-    {"Splash", "ExitButton", Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::exitLabel>},
+    {"Splash", "ExitButton", Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::exitButtonLabel>},
     {"Splash", "WebPageButton",
-     Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::webPageLabel>},
+     Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::webPageButtonLabel>},
     {"Splash", "CheckBox",
-     Text<Bounded<rules::CheckLabel, rules::CHECKBOX_LABEL_MAX_LENGTH>, &Settings::dontShowAgainLabel>},
+     Text<Bounded<rules::CheckLabel, rules::CHECK_BOX_LABEL_MAX_LENGTH>, &Settings::checkBoxLabel>},
     {"Splash", "WebPage", Text<rules::CheckWebPage, &Settings::webPageAddress>},
 };
 
@@ -173,89 +173,127 @@ std::string EscapedForTheReader(const std::string& text)
     return escaped;
 }
 
-} // namespace
-
-SettingsReading RefusedSettings(const wxString& fileName, const wxString& what)
+// Drops a leading byte order mark (Notepad began its UTF-8 files with one for
+// many years); says why the rest is no text the reader may have.
+wxString CheckEncoding(std::string& text)
 {
-    return {Settings::Defaults(),
-            fileName + ": " + what + ". The front end starts nothing until the file is mended or removed."};
-}
-
-SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName)
-{
-    std::string text = bytes;
-    // Notepad began its UTF-8 files with a byte order mark for many years.
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
     if (text.find('\0') != std::string::npos)
-        return RefusedSettings(fileName, "holds a NUL byte; it is no text file");
+        return "holds a NUL byte; it is no text file";
     if (wxConvUTF8.ToWChar(nullptr, 0, text.data(), text.size()) == wxCONV_FAILED)
-        return RefusedSettings(fileName, "is not UTF-8 text (save it as UTF-8)");
+        return "is not UTF-8 text (save it as UTF-8)";
+    return wxString();
+}
 
+// The toolkit's reader over `text`, with its first complaint in `complaint`.
+std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, wxString& complaint)
+{
     const std::string escaped = EscapedForTheReader(text);
     wxMemoryInputStream stream(escaped.data(), escaped.size());
-    FirstComplaint complaint;
+    FirstComplaint complaints;
     // A section that comes back later in the file trips an assertion about
     // the reader's bookkeeping for writing the file back, which never
     // happens here; its keys are read together with the earlier ones, as in
     // a release of the toolkit without assertions.
     const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
-    wxFileConfig config(stream, ExactUtf8(escaped.size()));
+    auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
     wxSetAssertHandler(assertions);
-    config.SetExpandEnvVars(false);
-    if (!complaint.Text().empty())
-    {
-        // The reader names the file it read from, here none.
-        wxString what = complaint.Text();
-        what.Replace("file '', ", "");
-        what.Replace("file '': ", "");
-        // wxFileConfig::Parse (wxWidgets 3.2.2) counts the first of two
-        // equal keys from 0 and the second from 1: "line 3: key 'a' was
-        // first found at line 1" means line 2.
-        unsigned long firstLine = 0;
-        const wxString firstFound = "was first found at line ";
-        if (what.AfterLast(' ').BeforeFirst('.').ToULong(&firstLine) && what.Contains(firstFound))
-            what = what.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
-        if (what.EndsWith("."))
-            what.RemoveLast();
-        return RefusedSettings(fileName, what);
-    }
+    config->SetExpandEnvVars(false);
+    complaint = complaints.Text();
+    return config;
+}
 
+// The reader's complaint in the words of the other refusals.
+wxString AsRefusal(wxString complaint)
+{
+    // The reader names the file it read from, here none.
+    complaint.Replace("file '', ", "");
+    complaint.Replace("file '': ", "");
+    // wxFileConfig::Parse (wxWidgets 3.2.2) counts the first of two equal
+    // keys from 0 and the second from 1: "line 3: key 'a' was first found at
+    // line 1" means line 2.
+    unsigned long firstLine = 0;
+    const wxString firstFound = "was first found at line ";
+    if (complaint.AfterLast(' ').BeforeFirst('.').ToULong(&firstLine) && complaint.Contains(firstFound))
+        complaint = complaint.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
+    if (complaint.EndsWith("."))
+        complaint.RemoveLast();
+    return complaint;
+}
+
+// Takes the keys of `section`, the reader's current path, into `settings`;
+// says what is wrong with the first one that cannot be taken.
+wxString ReadSection(wxFileConfig& config, const wxString& section, Settings& settings, bool& argumentsGiven)
+{
+    const std::vector<wxString> inner = GroupsHere(config);
+    if (!inner.empty())
+        return "[" + section + "/" + inner.front() + "] is no section of these settings";
+    for (const wxString& name : EntriesHere(config))
+    {
+        const Key* key = FindKey(section, name);
+        if (key == nullptr)
+            return "[" + section + "] " + name + " is no setting of that section";
+        wxString value;
+        config.Read(name, &value);
+        value.Trim(true);
+        const wxString reason = key->check(value, settings);
+        if (!reason.empty())
+            return wxString("[") + key->section + "] " + key->name + " " + reason;
+        argumentsGiven = argumentsGiven || std::strcmp(key->name, "Arguments") == 0;
+    }
+    return wxString();
+}
+
+// Takes every key of the file into `settings`; says what is wrong with the
+// first one that cannot be taken.
+wxString ReadKeys(wxFileConfig& config, Settings& settings)
+{
     const std::vector<wxString> outside = EntriesHere(config);
     if (!outside.empty())
-        return RefusedSettings(fileName, "\"" + outside.front() + "\" stands before any section ([Game] or [Splash])");
+        return "\"" + outside.front() + "\" stands before any section ([Game] or [Splash])";
 
-    SettingsReading reading{Settings::Defaults(), wxString()};
     bool argumentsGiven = false;
     for (const wxString& section : GroupsHere(config))
     {
         if (!IsSection(section))
-            return RefusedSettings(fileName, "[" + section + "] is no section of these settings ([Game] or [Splash])");
+            return "[" + section + "] is no section of these settings ([Game] or [Splash])";
         config.SetPath("/" + section);
-        const std::vector<wxString> inner = GroupsHere(config);
-        if (!inner.empty())
-            return RefusedSettings(fileName, "[" + section + "/" + inner.front() + "] is no section of these settings");
-        for (const wxString& name : EntriesHere(config))
-        {
-            const Key* key = FindKey(section, name);
-            if (key == nullptr)
-                return RefusedSettings(fileName, "[" + section + "] " + name + " is no setting of that section");
-            wxString value;
-            config.Read(name, &value);
-            value.Trim(true);
-            const wxString problem = key->check(value, reading.settings);
-            if (!problem.empty())
-                return RefusedSettings(fileName, wxString("[") + key->section + "] " + key->name + " " + problem);
-            argumentsGiven = argumentsGiven || std::strcmp(key->name, "Arguments") == 0;
-        }
+        const wxString reason = ReadSection(config, section, settings, argumentsGiven);
+        if (!reason.empty())
+            return reason;
         config.SetPath("/");
     }
 
     if (!argumentsGiven)
-        reading.settings.gameArguments = Settings::DefaultArgumentsFor(reading.settings.modDirectory);
-    const wxString tooLong = setting_rules::CheckCommandLineLength(reading.settings.CommandLine(),
-                                                                   GameLauncher::COMMAND_LINE_CAPACITY);
+        settings.gameArguments = Settings::DefaultArgumentsFor(settings.modDirectory);
+    const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
     if (!tooLong.empty())
-        return RefusedSettings(fileName, "[Game] Program and Arguments " + tooLong);
+        return "[Game] Program and Arguments " + tooLong;
+    return wxString();
+}
+
+} // namespace
+
+SettingsReading RefusedSettings(const wxString& fileName, const wxString& reason)
+{
+    return {Settings(),
+            fileName + ": " + reason + ". The front end starts nothing until the file is mended or removed."};
+}
+
+SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName)
+{
+    std::string text = bytes;
+    if (const wxString reason = CheckEncoding(text); !reason.empty())
+        return RefusedSettings(fileName, reason);
+
+    wxString complaint;
+    const std::unique_ptr<wxFileConfig> config = ReadConfig(text, complaint);
+    if (!complaint.empty())
+        return RefusedSettings(fileName, AsRefusal(complaint));
+
+    SettingsReading reading;
+    if (const wxString reason = ReadKeys(*config, reading.settings); !reason.empty())
+        return RefusedSettings(fileName, reason);
     return reading;
 }

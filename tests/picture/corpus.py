@@ -1,9 +1,11 @@
 """BMP files of every kind the toolkit reads, and damaged ones.
 
 valid_pictures() gives {name: bytes}, each named with its size, as in
-"rle8-13x7"; damaged_pictures() gives {name: (bytes, why it is refused)};
-overflow_pictures() writes the pictures too big to keep (tens of megabytes
-each) into a directory and gives their reasons.
+"rle8-13x7"; damaged_pictures() gives {name: (bytes, why it is refused)},
+and damaged_pictures_by_row() adds the row of src/picture/
+reader_conditions.md that refuses each; overflow_pictures() writes the
+pictures too big to keep (tens of megabytes each) into a directory and gives
+their reasons.
 """
 
 import struct
@@ -95,69 +97,78 @@ TOOLKIT_FAILED = "Failed to load image from file"
 def damaged_pictures():
     """{name: (content, reason)}: `reason` is part of the log message that
     the picture's refusal must give."""
+    return {name: (content, reason) for name, (content, reason, _) in damaged_pictures_by_row().items()}
+
+
+def damaged_pictures_by_row():
+    """{name: (content, reason, row)}: `row` is the row of
+    src/picture/reader_conditions.md that refuses the file, None for a file
+    the structure check lets through and the toolkit's reader refuses."""
     good = bmp(16, 16, 24, rows(16, 16, 24))
     pictures = {
-        "empty-file": (b"", TOOLKIT_NOT_BMP),
-        "not-a-bmp": (b"GIF89a" + b"\0" * 64, TOOLKIT_NOT_BMP),
-        "truncated-in-file-header": (good[:10], TOOLKIT_FAILED),
-        "truncated-in-info-header": (good[:30], TOOLKIT_FAILED),
-        "truncated-in-pixels": (good[:len(good) // 2], ROWS_CUT_SHORT),
+        "empty-file": (b"", TOOLKIT_NOT_BMP, None),
+        "not-a-bmp": (b"GIF89a" + b"\0" * 64, TOOLKIT_NOT_BMP, None),
+        "truncated-in-file-header": (good[:10], TOOLKIT_FAILED, None),
+        "truncated-in-info-header": (good[:30], TOOLKIT_FAILED, None),
+        "truncated-in-pixels": (good[:len(good) // 2], ROWS_CUT_SHORT, 19),
         # One pixel's bytes short of the last row.
-        "8bit-last-row-cut": (bmp(13, 7, 8, rows(13, 7, 8))[:-4], ROWS_CUT_SHORT),
+        "8bit-last-row-cut": (bmp(13, 7, 8, rows(13, 7, 8))[:-4], ROWS_CUT_SHORT, 19),
         "bitfields-rows-cut": (bmp(10, 4, 16, rows(10, 4, 16), compression=3, masks=(0xF800, 0x07E0, 0x001F, 0),
-                                   header_size=108)[:-30], ROWS_CUT_SHORT),
+                                   header_size=108)[:-30], ROWS_CUT_SHORT, 19),
         # Headers alone, claiming the largest picture a splash may be: the
         # reader would allocate it all before it found the rows missing.
-        "24bit-headers-only-4096x2304": (bmp(4096, 2304, 24, b""), ROWS_CUT_SHORT),
+        "24bit-headers-only-4096x2304": (bmp(4096, 2304, 24, b""), ROWS_CUT_SHORT, 19),
         # Larger than a screen, in as few bytes as the reader accepts: its
         # cost is the size alone.
-        "24bit-headers-only-23170x23170": (bmp(23170, 23170, 24, b""), too_large(23170, 23170)),
-        "rle8-end-only-23170x23170": (bmp(23170, 23170, 8, b"\0\1", compression=1), too_large(23170, 23170)),
-        "rle8-end-only-4097x1": (bmp(4097, 1, 8, b"\0\1", compression=1), too_large(4097, 1)),
-        "rle8-end-only-1x4097": (bmp(1, -4097, 8, b"\0\1", compression=1), too_large(1, 4097)),
-        "rle8-end-only-4096x2305": (bmp(4096, 2305, 8, b"\0\1", compression=1), too_large(4096, 2305)),
-        "rle8-end-only-2305x4096": (bmp(2305, 4096, 8, b"\0\1", compression=1), too_large(2305, 4096)),
-        "rle8-end-only-7680x4320": (bmp(7680, 4320, 8, b"\0\1", compression=1), too_large(7680, 4320)),
-        "core-24bit-32767x32767": (core_bmp(32767, 32767, 24, b""), too_large(32767, 32767)),
-        "width-intmax": (bmp(2**31 - 1, 1, 24, b""), too_large(2**31 - 1, 1)),
-        "height-intmin-plus-one": (bmp(1, -2**31 + 1, 24, b""), too_large(1, 2**31 - 1)),
-        "height-intmin": (bmp(1, -2**31, 24, b""), NO_SIZE),
-        "width-0": (bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE),
-        "height-0": (bmp(16, 0, 24, b""), NO_SIZE),
-        "width-negative": (bmp(-16, 16, 24, rows(16, 16, 24)), NO_SIZE),
-        "32767x32767": (bmp(32767, 32767, 24, rows(4, 4, 24)), too_large(32767, 32767)),
-        "32767x32767-rle8": (bmp(32767, 32767, 8, b"\0\1", compression=1), too_large(32767, 32767)),
+        "24bit-headers-only-23170x23170": (bmp(23170, 23170, 24, b""), too_large(23170, 23170), 15),
+        "rle8-end-only-23170x23170": (bmp(23170, 23170, 8, b"\0\1", compression=1), too_large(23170, 23170), 15),
+        "rle8-end-only-4097x1": (bmp(4097, 1, 8, b"\0\1", compression=1), too_large(4097, 1), 15),
+        "rle8-end-only-1x4097": (bmp(1, -4097, 8, b"\0\1", compression=1), too_large(1, 4097), 15),
+        "rle8-end-only-4096x2305": (bmp(4096, 2305, 8, b"\0\1", compression=1), too_large(4096, 2305), 15),
+        "rle8-end-only-2305x4096": (bmp(2305, 4096, 8, b"\0\1", compression=1), too_large(2305, 4096), 15),
+        "rle8-end-only-7680x4320": (bmp(7680, 4320, 8, b"\0\1", compression=1), too_large(7680, 4320), 15),
+        "core-24bit-32767x32767": (core_bmp(32767, 32767, 24, b""), too_large(32767, 32767), 15),
+        "width-intmax": (bmp(2**31 - 1, 1, 24, b""), too_large(2**31 - 1, 1), 15),
+        "height-intmin-plus-one": (bmp(1, -2**31 + 1, 24, b""), too_large(1, 2**31 - 1), 15),
+        "height-intmin": (bmp(1, -2**31, 24, b""), NO_SIZE, 5),
+        "width-0": (bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE, 5),
+        "height-0": (bmp(16, 0, 24, b""), NO_SIZE, 5),
+        "width-negative": (bmp(-16, 16, 24, rows(16, 16, 24)), NO_SIZE, 5),
+        "32767x32767": (bmp(32767, 32767, 24, rows(4, 4, 24)), too_large(32767, 32767), 15),
+        "32767x32767-rle8": (bmp(32767, 32767, 8, b"\0\1", compression=1), too_large(32767, 32767), 15),
         "colour-count-past-limit": (bmp(4, 4, 8, rows(4, 4, 8), colours_used=300, palette=b"\0" * 1024),
-                                    "BMP: header has biClrUsed=300 when biBitCount=8"),
-        "pixel-offset-past-end": (bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000), PIXELS_PAST_END),
+                                    "BMP: header has biClrUsed=300 when biBitCount=8", None),
+        "pixel-offset-past-end": (bmp(4, 4, 24, rows(4, 4, 24), pixel_offset=100000), PIXELS_PAST_END, 14),
         "8bit-index-past-palette": (bmp(8, 8, 8, rows(8, 8, 8, lambda x, y: 200), colours_used=2),
-                                    PIXEL_PAST_TABLE),
-        "1bit-index-past-palette": (bmp(8, 2, 1, rows(8, 2, 1, lambda x, y: 1), colours_used=1), PIXEL_PAST_TABLE),
-        "4bit-index-past-palette": (bmp(8, 2, 4, rows(8, 2, 4, lambda x, y: 15), colours_used=4), PIXEL_PAST_TABLE),
+                                    PIXEL_PAST_TABLE, 18),
+        "1bit-index-past-palette": (bmp(8, 2, 1, rows(8, 2, 1, lambda x, y: 1), colours_used=1),
+                                    PIXEL_PAST_TABLE, 16),
+        "4bit-index-past-palette": (bmp(8, 2, 4, rows(8, 2, 4, lambda x, y: 15), colours_used=4),
+                                    PIXEL_PAST_TABLE, 17),
         "rle8-absolute-run-past-end": (bmp(8, 2, 8, bytes((0, 255)) + bytes(range(255)) + b"\0\0\0\1",
-                                           compression=1), ABSOLUTE_RUN_OUTSIDE),
+                                           compression=1), ABSOLUTE_RUN_OUTSIDE, 24),
         # A delta to the last row, then an absolute block past its end.
         "rle8-delta-below-last-row": (bmp(8, 2, 8, bytes((8, 1, 0, 2, 0, 1, 0, 3, 1, 2, 3, 0, 0, 1)),
-                                          compression=1), ABSOLUTE_RUN_OUTSIDE),
-        "rle8-delta-past-bottom": (bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1), DELTA_PAST_END),
+                                          compression=1), ABSOLUTE_RUN_OUTSIDE, 24),
+        "rle8-delta-past-bottom": (bmp(8, 4, 8, bytes((0, 2, 0, 200, 4, 1, 0, 1)), compression=1), DELTA_PAST_END, 23),
         # A delta to just past the last row is harmless by itself; the run
         # after it is not.
-        "rle8-delta-to-end-then-run": (bmp(8, 4, 8, bytes((0, 2, 0, 4, 4, 1, 0, 1)), compression=1), RUN_OUTSIDE),
+        "rle8-delta-to-end-then-run": (bmp(8, 4, 8, bytes((0, 2, 0, 4, 4, 1, 0, 1)), compression=1), RUN_OUTSIDE, 20),
         "rle8-delta-then-absolute-past-right": (bmp(8, 4, 8, bytes((0, 2, 7, 0, 0, 4, 1, 2, 3, 4, 0, 1)),
-                                                    compression=1), ABSOLUTE_RUN_OUTSIDE),
+                                                    compression=1), ABSOLUTE_RUN_OUTSIDE, 24),
         "rle8-run-index-past-palette": (bmp(8, 2, 8, bytes((8, 77, 0, 0, 0, 1)), compression=1, colours_used=4),
-                                        RUN_PAST_TABLE),
+                                        RUN_PAST_TABLE, 20),
         "rle4-absolute-run-past-end": (bmp(8, 2, 4, bytes((0, 200)) + b"\x11" * 100 + b"\0\1", compression=2),
-                                       ABSOLUTE_RUN_OUTSIDE),
+                                       ABSOLUTE_RUN_OUTSIDE, 24),
         "rle4-index-past-palette": (bmp(8, 2, 4, bytes((8, 0xEE, 0, 0, 0, 1)), compression=2, colours_used=2),
-                                    RUN_PAST_TABLE),
+                                    RUN_PAST_TABLE, 20),
         "bitfields-mask-too-wide": (bmp(4, 4, 16, rows(4, 4, 16), compression=3, masks=(0xFFFF, 0, 0, 0),
-                                        header_size=108), MASK_TOO_WIDE),
+                                        header_size=108), MASK_TOO_WIDE, 10),
         "bitfields-mask-outside-pixel": (bmp(4, 4, 16, rows(4, 4, 16), compression=3,
-                                             masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108), MASK_TOO_WIDE),
+                                             masks=(0xFF0000, 0xFF00, 0xFF, 0), header_size=108), MASK_TOO_WIDE, 10),
         "header-size-too-small": (bmp(4, 4, 24, rows(4, 4, 24))[:14] + struct.pack("<I", 20) + b"\0" * 80,
-                                  HEADER_TOO_SMALL),
-        "planes-0": (bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:], ONE_PLANE),
+                                  HEADER_TOO_SMALL, 2),
+        "planes-0": (bmp(4, 4, 24, rows(4, 4, 24))[:26] + b"\0\0" + bmp(4, 4, 24, rows(4, 4, 24))[28:], ONE_PLANE, 6),
     }
     # Top-down pictures taller than the reader's own limit, which compares
     # the signed height: it would decode them, and 129 deltas of 255 rows
@@ -165,38 +176,38 @@ def damaged_pictures():
     deltas_past_end = b"\0\2\0\xff" * 129
     pictures.update({
         "rle8-top-down-32768-run-past-end": (bmp(1, -32768, 8, deltas_past_end + b"\1\7\0\1", compression=1),
-                                             too_large(1, 32768)),
+                                             too_large(1, 32768), 15),
         "rle4-top-down-32768-run-past-end": (bmp(1, -32768, 4, deltas_past_end + b"\1\x77\0\1", compression=2),
-                                             too_large(1, 32768)),
+                                             too_large(1, 32768), 15),
         "8bit-top-down-32768-index-past-palette": (
-            bmp(1, -32768, 8, rows(1, 32768, 8, lambda x, y: 200), colours_used=2), too_large(1, 32768)),
+            bmp(1, -32768, 8, rows(1, 32768, 8, lambda x, y: 200), colours_used=2), too_large(1, 32768), 15),
         # A megabyte more than any encoding of a 4 x 4 picture.
-        "8bit-megabyte-too-long": (bmp(4, 4, 8, rows(4, 4, 8)) + b"\0" * (1 << 20), FILE_TOO_LONG),
+        "8bit-megabyte-too-long": (bmp(4, 4, 8, rows(4, 4, 8)) + b"\0" * (1 << 20), FILE_TOO_LONG, 27),
         # The whole file is read: pictures without a colour table too.
-        "24bit-megabyte-too-long": (bmp(4, 4, 24, rows(4, 4, 24)) + b"\0" * (1 << 20), FILE_TOO_LONG),
+        "24bit-megabyte-too-long": (bmp(4, 4, 24, rows(4, 4, 24)) + b"\0" * (1 << 20), FILE_TOO_LONG, 27),
         "24bit-pixels-a-megabyte-on": (bmp(4, 4, 24, b"\0" * (1 << 20) + rows(4, 4, 24), pixel_offset=54 + (1 << 20)),
-                                       FILE_TOO_LONG),
+                                       FILE_TOO_LONG, 27),
     })
     core_good = core_bmp(16, 16, 24, rows(16, 16, 24))
     large_8bit = rows(40, 40, 8)
     pictures.update({
         # The table's 256 entries are cut to 16, and the pixels follow them.
-        "core-short-colour-table": (core_bmp(40, 40, 8, large_8bit, colours=16), TABLE_CUT_SHORT),
-        "core-missing-colour-table": (core_bmp(13, 7, 8, rows(13, 7, 8), colours=0), TABLE_CUT_SHORT),
-        "core-missing-colour-table-large": (core_bmp(40, 40, 8, large_8bit, colours=0), TABLE_CUT_SHORT),
-        "core-width-0": (core_bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE),
-        "core-height-0": (core_bmp(16, 0, 24, b""), NO_SIZE),
+        "core-short-colour-table": (core_bmp(40, 40, 8, large_8bit, colours=16), TABLE_CUT_SHORT, 14),
+        "core-missing-colour-table": (core_bmp(13, 7, 8, rows(13, 7, 8), colours=0), TABLE_CUT_SHORT, 14),
+        "core-missing-colour-table-large": (core_bmp(40, 40, 8, large_8bit, colours=0), TABLE_CUT_SHORT, 14),
+        "core-width-0": (core_bmp(0, 16, 24, rows(1, 16, 24)), NO_SIZE, 5),
+        "core-height-0": (core_bmp(16, 0, 24, b""), NO_SIZE, 5),
         # The reader takes the core header's sizes as signed: -1.
-        "core-width-65535": (core_bmp(65535, 2, 24, rows(16, 2, 24)), NO_SIZE),
-        "core-16bit": (core_bmp(8, 8, 16, rows(8, 8, 16)), CORE_DEPTH),
-        "core-32bit": (core_bmp(8, 8, 32, rows(8, 8, 32)), CORE_DEPTH),
-        "core-2bit": (core_bmp(8, 8, 2, b"\0" * 64, colours=4), CORE_DEPTH),
-        "core-planes-0": (core_bmp(8, 8, 24, rows(8, 8, 24), planes=0), ONE_PLANE),
-        "core-header-cut": (core_good[:20], TOOLKIT_FAILED),
-        "core-pixels-cut": (core_good[:len(core_good) // 2], ROWS_CUT_SHORT),
-        "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], ROWS_CUT_SHORT),
+        "core-width-65535": (core_bmp(65535, 2, 24, rows(16, 2, 24)), NO_SIZE, 5),
+        "core-16bit": (core_bmp(8, 8, 16, rows(8, 8, 16)), CORE_DEPTH, 7),
+        "core-32bit": (core_bmp(8, 8, 32, rows(8, 8, 32)), CORE_DEPTH, 7),
+        "core-2bit": (core_bmp(8, 8, 2, b"\0" * 64, colours=4), CORE_DEPTH, 7),
+        "core-planes-0": (core_bmp(8, 8, 24, rows(8, 8, 24), planes=0), ONE_PLANE, 6),
+        "core-header-cut": (core_good[:20], TOOLKIT_FAILED, None),
+        "core-pixels-cut": (core_good[:len(core_good) // 2], ROWS_CUT_SHORT, 19),
+        "core-8bit-pixels-cut": (core_bmp(40, 40, 8, large_8bit)[:900], ROWS_CUT_SHORT, 19),
         # Compressed, a file cut short is the reader's to notice.
-        "rle8-cut-short": (bmp(13, 7, 8, rle8_rows(13, 7), compression=1)[:-20], TOOLKIT_CUT_SHORT),
+        "rle8-cut-short": (bmp(13, 7, 8, rle8_rows(13, 7), compression=1)[:-20], TOOLKIT_CUT_SHORT, None),
     })
     return pictures
 
@@ -305,7 +316,7 @@ def all_seeds():
 
 
 if __name__ == "__main__":
-    # scripts/lib/python -m support.picture_corpus DIRECTORY: every picture
+    # scripts/lib/python -m picture.corpus DIRECTORY: every picture
     # here as a file there (the fuzzer's seeds); with --programs before the
     # directory, the structure-aware target's seeds.
     seeds = program_seeds() if sys.argv[1] == "--programs" else all_seeds()

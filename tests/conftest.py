@@ -1,9 +1,10 @@
-"""The end-to-end scenarios' fixtures (tests/e2e/conftest.py and
-tests/release/conftest.py use them): one X server per run, and per test a
-game installation directory with stand-ins for the game and the browser
-opener, and the real front end: the Linux program, or the Windows one under
-Wine (FRONTEND_PLATFORM=wine)."""
+"""The fixtures of every test below tests/, the end-to-end scenarios' and
+the release scripts' tests': one X server per run, and per test a game
+installation directory with stand-ins for the game and the browser opener,
+and the real front end: the Linux program, or the Windows one under Wine
+(FRONTEND_PLATFORM=wine)."""
 
+import importlib
 import os
 import signal
 import shutil
@@ -15,8 +16,7 @@ from pathlib import Path
 
 import pytest
 
-from scenario import (EXIT_TIMEOUT, FRONTEND_SHORT_WAIT, LOG_DIALOG_TIMEOUT, ON_WINE, PICTURE_SIZE, SLOWDOWN,
-                      START_TIMEOUT)
+from support import SLOWDOWN
 from support.accounts import Player
 from support.desktop import Desktop, matching, wait_until
 from support.installation import Installation
@@ -24,16 +24,27 @@ from support.wine import WinePrefix
 from windows_api import inspect_window
 
 
+def scenario():
+    """The scenarios' shared module (tests/e2e/scenario.py), imported when a
+    fixture first needs it: it reads the build under test from the
+    environment CTest gives the scenarios, and the picture tests, which load
+    this file too, are given none."""
+    return importlib.import_module("scenario")
+
+
 def new_installation(root, shared=False):
-    """An installation with the stand-ins of the platform under test."""
-    return Installation(root, os.environ["FRONTEND_STANDIN_EXE"],
-                        os.environ["FRONTEND_STANDIN_GAME_EXE"] if ON_WINE else None, shared)
+    """An installation with the stand-ins of the platform under test, and the
+    picture every scenario gets unless it sets another."""
+    place = Installation(root, os.environ["FRONTEND_STANDIN_EXE"],
+                         os.environ["FRONTEND_STANDIN_GAME_EXE"] if scenario().ON_WINE else None, shared)
+    place.set_picture(*scenario().PICTURE_SIZE)
+    return place
 
 
 @pytest.fixture(scope="session")
 def desktop():
     screen = Desktop()
-    wine = WinePrefix(screen.env, os.environ.get("FRONTEND_WINEPREFIX")) if ON_WINE else None
+    wine = WinePrefix(screen.env, os.environ.get("FRONTEND_WINEPREFIX")) if scenario().ON_WINE else None
     screen.wine = wine
     if wine:
         screen.env.update(wine.env)
@@ -58,9 +69,7 @@ def player_wine(desktop, player):
 
 @pytest.fixture
 def installation(tmp_path):
-    place = new_installation(tmp_path)
-    place.set_picture(*PICTURE_SIZE)
-    return place
+    return new_installation(tmp_path)
 
 
 @pytest.fixture
@@ -69,7 +78,6 @@ def shared_installation():
     (see Installation); `editing()` opens it to the test for a moment."""
     root = Path(tempfile.mkdtemp(prefix="frontend-player-"))
     place = new_installation(root, shared=True)
-    place.set_picture(*PICTURE_SIZE)
     place.mod_dir.chmod(0o555)
     yield place
     place.mod_dir.chmod(0o755)
@@ -93,7 +101,7 @@ class FrontendRun:
 
     def start(self):
         env = self.installation.environment(dict(self.desktop.env, **(self.wine.env if self.wine else {})))
-        command = self.runner + (["wine"] if ON_WINE else []) + [str(self.executable)]
+        command = self.runner + (["wine"] if scenario().ON_WINE else []) + [str(self.executable)]
         if self.wine and self.wine.user:
             # The build directory may be out of the account's reach.
             copy = self.installation.bin / Path(self.executable).name
@@ -122,7 +130,7 @@ class FrontendRun:
     def wait_for_splash(self, timeout=None, title="^Yorvex$"):
         """The splash window's id, once it is on the screen and painted
         (`title`: a pattern of its name as xdotool reads it)."""
-        timeout = timeout or START_TIMEOUT
+        timeout = timeout or scenario().START_TIMEOUT
         found = wait_until(lambda: matching(self.windows(), title) or self.process.poll() is not None,
                            timeout, what="the splash window")
         assert self.process.poll() is None, f"front end ended early:\n{self.output}"
@@ -133,7 +141,7 @@ class FrontendRun:
 
     def wait_for_exit(self, timeout=None):
         try:
-            status = self.process.wait(timeout or EXIT_TIMEOUT)
+            status = self.process.wait(timeout or scenario().EXIT_TIMEOUT)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the front end did not end; its windows: {self.windows()}\n"
                                  f"its output:\n{self.output[-2000:]}") from None
@@ -142,18 +150,18 @@ class FrontendRun:
 
     def wait_for_log_dialog(self, what="the log's error dialog"):
         """The ids of the toolkit's log dialogs, once one is on the screen."""
-        return wait_until(lambda: matching(self.windows(), "Error$"), LOG_DIALOG_TIMEOUT, what=what)
+        return wait_until(lambda: matching(self.windows(), "Error$"), scenario().LOG_DIALOG_TIMEOUT, what=what)
 
     def log_dialog_text(self, dialog):
         """What one of the toolkit's log dialogs says: under Wine, its texts
         as the Windows API reads them; on Linux, GTK's message label, which
         Tab focuses and Ctrl+A selects, from the X selection."""
-        if ON_WINE:
+        if scenario().ON_WINE:
             found = inspect_window(self.desktop, self.wine, title=self.windows()[dialog])
             return "\n".join(child["text"] for child in found["children"])
         self.desktop.key("Tab", dialog)
         self.desktop.key("ctrl+a", dialog)
-        return wait_until(self.desktop.selection, LOG_DIALOG_TIMEOUT, what="the dialog's text selected")
+        return wait_until(self.desktop.selection, scenario().LOG_DIALOG_TIMEOUT, what="the dialog's text selected")
 
     def is_running(self):
         return self.process.poll() is None
@@ -168,10 +176,12 @@ class FrontendRun:
 def run_frontend(desktop, installation):
     runs = []
 
-    def start(executable=FRONTEND_SHORT_WAIT, runner=(), place=None, wine=None, cwd=None):
-        """Starts the front end in `place` (the test's installation), or with
-        `cwd` as its working directory when given."""
-        run = FrontendRun(desktop, place or installation, executable, runner, wine, cwd).start()
+    def start(executable=None, runner=(), place=None, wine=None, cwd=None):
+        """Starts the front end (the short-wait build unless `executable`
+        says) in `place` (the test's installation), or with `cwd` as its
+        working directory when given."""
+        run = FrontendRun(desktop, place or installation, executable or scenario().FRONTEND_SHORT_WAIT, runner,
+                          wine, cwd).start()
         runs.append(run)
         return run
 

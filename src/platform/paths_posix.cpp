@@ -1,0 +1,34 @@
+#include "platform/platform.h"
+
+#include <climits>
+
+#include <unistd.h>
+
+namespace platform
+{
+
+wxString LocalPath(const wxString& windowsRelativePath)
+{
+    wxString path(windowsRelativePath);
+    path.Replace("\\", "/");
+    return path;
+}
+
+wxString ExecutablePath()
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", target, sizeof(target) - 1);
+    if (length <= 0)
+        return wxString();
+    target[length] = '\0';
+    return wxString::FromUTF8(target, static_cast<std::size_t>(length));
+}
+
+wxString ExecutablePathWithExtension(const wxString& extension)
+{
+    // Programs here have no extension to replace: frontend reads frontend.ini.
+    const wxString path = ExecutablePath();
+    return path.empty() ? wxString() : path + "." + extension;
+}
+
+} // namespace platform
