@@ -88,12 +88,13 @@ class FrontendRun:
     """One start of the real front end in an installation directory, in a
     process group of its own. `ended` is when it ended, as it happened."""
 
-    def __init__(self, desktop, installation, executable, runner=(), wine=None, cwd=None):
+    def __init__(self, desktop, installation, executable, runner=(), wine=None, cwd=None, arguments=()):
         self.desktop = desktop
         self.installation = installation
         self.cwd = cwd or installation.dir
         self.executable = executable
         self.runner = list(runner)
+        self.arguments = list(arguments)
         self.wine = wine
         self.output_path = installation.records / "frontend.out"
         self.process = None
@@ -101,13 +102,13 @@ class FrontendRun:
 
     def start(self):
         env = self.installation.environment(dict(self.desktop.env, **(self.wine.env if self.wine else {})))
-        command = self.runner + (["wine"] if scenario().ON_WINE else []) + [str(self.executable)]
+        command = self.runner + (["wine"] if scenario().ON_WINE else []) + [str(self.executable)] + self.arguments
         if self.wine and self.wine.user:
             # The build directory may be out of the account's reach.
             copy = self.installation.bin / Path(self.executable).name
             if not copy.exists():
                 shutil.copy(self.executable, copy)
-            command = self.wine.as_user(self.runner + ["wine", str(copy)])
+            command = self.wine.as_user(self.runner + ["wine", str(copy)] + self.arguments)
         with open(self.output_path, "wb") as output:
             self.started = time.time()
             self.process = subprocess.Popen(command, cwd=self.cwd, env=env, stdout=output,
@@ -176,12 +177,12 @@ class FrontendRun:
 def run_frontend(desktop, installation):
     runs = []
 
-    def start(executable=None, runner=(), place=None, wine=None, cwd=None):
+    def start(executable=None, runner=(), place=None, wine=None, cwd=None, arguments=()):
         """Starts the front end (the short-wait build unless `executable`
         says) in `place` (the test's installation), or with `cwd` as its
-        working directory when given."""
+        working directory when given, with `arguments` on its command line."""
         run = FrontendRun(desktop, place or installation, executable or scenario().FRONTEND_SHORT_WAIT, runner,
-                          wine, cwd).start()
+                          wine, cwd, arguments).start()
         runs.append(run)
         return run
 

@@ -2,6 +2,8 @@
 
 #include "app/game_launcher.h"
 #include "app/installation_directory.h"
+#include "app/settings_check_report.h"
+#include "app/startup_mode.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
@@ -41,9 +43,17 @@ void ShowRefusal(const wxString& refusal)
 } // namespace
 
 // The base class's OnInit is deliberately not called: it would parse the
-// command line, and the front end reads nothing from it.
+// command line, and a player's start reads nothing from it (a store's
+// launcher may pass arguments of its own); only a mod maker's option is
+// looked for.
 bool FrontendApp::OnInit()
 {
+    const StartupMode mode = StartupModeOf(argc, argc > 1 ? argv[1] : wxString());
+    // The check's report is the whole of its run; the toolkit has nothing
+    // left to show or tidy up.
+    if (mode == StartupMode::Check)
+        std::exit(ReportSettingsCheck());
+
     // A mod maker's settings are checked whole before anything starts: a
     // refused file starts no game and writes nothing, and the program ends
     // with a failure status once the player has seen why.
@@ -57,19 +67,26 @@ bool FrontendApp::OnInit()
 
     EnterInstallationDirectory(settings);
 
-    GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
-    launcher.Launch();
+    if (mode == StartupMode::Play)
+    {
+        GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
+        launcher.Launch();
 
-    // Ending here skips the toolkit's shutdown on purpose: no window was
-    // ever made, and nothing of the start is left to report to the player.
-    if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
-        std::exit(0);
+        // Ending here skips the toolkit's shutdown on purpose: no window was
+        // ever made, and nothing of the start is left to report to the
+        // player. A failed start the log holds goes unseen, as the player
+        // asked for silence.
+        if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
+            std::exit(0);
+    }
 
     // A failed load has already logged why; its empty image gives an empty
     // picture.
     const wxString picturePath = settings.LocalPicturePath();
     const SplashPicture picture(LoadSplashPicture(picturePath), DoubleSizePicturePath(picturePath));
-    SplashFrame* frame = new SplashFrame(nullptr, picture, settings);
+    SplashFrame* frame = new SplashFrame(nullptr, picture, settings,
+                                         mode == StartupMode::Preview ? SplashFrame::MarkerUse::Never
+                                                                      : SplashFrame::MarkerUse::Write);
     SetTopWindow(frame);
     return true;
 }

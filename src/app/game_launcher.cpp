@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include <wx/utils.h>
-
 GameLauncher::GameLauncher(const char* commandLine, unsigned long waitMilliseconds)
     : m_waitMilliseconds(waitMilliseconds)
 {
@@ -15,9 +13,9 @@ GameLauncher::GameLauncher(const char* commandLine, unsigned long waitMillisecon
 
 void GameLauncher::Launch()
 {
-    // The toolkit reports a failed start in its own way; the wait happens
-    // regardless, so the result is of no use here. The buffer holds UTF-8,
-    // whatever the C library's locale says.
-    wxExecute(wxString::FromUTF8(m_commandLine), wxEXEC_ASYNC, nullptr);
+    // A failed start is reported in the toolkit's log; the wait happens
+    // regardless. The buffer holds UTF-8, whatever the C library's locale
+    // says.
+    platform::StartProgram(wxString::FromUTF8(m_commandLine));
     platform::SleepMilliseconds(m_waitMilliseconds);
 }

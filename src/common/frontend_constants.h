@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// The compiled-in values of the front end: it reads nothing from its command
-// line or its environment. The web host and the start-up wait come from the
+// The compiled-in values of the front end: a player's start reads nothing
+// from its command line or its environment. The web host and the start-up wait come from the
 // build (see CMakeLists.txt). A mod maker's settings file beside the program
 // (src/settings/settings_file.h) may replace the game, its arguments, the wait,
 // the names below and the window's texts and page; whatever it leaves out

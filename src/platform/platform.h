@@ -109,11 +109,31 @@ wxString ExecutablePathWithExtension(const wxString& extension);
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);
 
+// Starts `commandLine` (a program without blanks, a blank, its arguments) as
+// a new process without waiting for it. A program that cannot be started is
+// reported in the toolkit's log, in the same words on every platform, and
+// nothing is started.
+void StartProgram(const wxString& commandLine);
+
 // Opens `address` (checked: http or https, a plain host, a path of safe
-// characters) in the default browser through the platform's command
-// interpreter and waits for the interpreter to end, as the toolkit's shell
-// call does: the command returns at once, so the wait stays short. The
+// characters, then perhaps a query and an anchor) in the default browser
+// through the platform's command interpreter and waits for the interpreter to
+// end, as the toolkit's shell call does: the command returns at once, so the
+// wait stays short. The address reaches the browser exactly as written. The
 // toolkit logs an interpreter that cannot be started.
 void RunWebPageCommand(const wxString& address);
+
+// -- the command line (command_line_posix.cpp, command_line_windows.cpp) ------
+
+// Whether `argument` asks for the front end's option `name` ("preview",
+// "check") in the platform's spelling: --name everywhere, and /name where
+// that is how programs take options.
+bool IsOption(const wxString& argument, const wxString& name);
+
+// Shows a mod maker's check of the settings, `report` (one finding a line),
+// where they can read it: on standard output where a program has one, else
+// in one message window that lists them all. `passed` says whether nothing
+// refuses the start.
+void ShowCheckReport(const wxString& report, bool passed);
 
 } // namespace platform

@@ -1,12 +1,56 @@
 #include "platform/platform.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 namespace platform
 {
+
+namespace
+{
+
+// What exec would say of `path`: 0 for a file it can start, else the error.
+int StartableError(const wxString& path)
+{
+    struct stat status;
+    if (stat(path.fn_str(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode) || access(path.fn_str(), X_OK) != 0)
+        return EACCES;
+    return 0;
+}
+
+// Looks `program` up as exec would: a name with a folder as it is (the
+// installation is the working directory), a plain name along the search
+// path. 0 when it can be started, else why not.
+int ProgramLookupError(const wxString& program)
+{
+    if (program.Contains("/"))
+        return StartableError(program);
+    const char* searchPath = std::getenv("PATH");
+    int error = ENOENT;
+    // The kernel reports a file it may not start before one that is missing.
+    for (const wxString& directory :
+         wxStringTokenize(searchPath != nullptr ? searchPath : "/bin:/usr/bin", ":", wxTOKEN_RET_EMPTY_ALL))
+    {
+        const int found = StartableError((directory.empty() ? wxString(".") : directory) + "/" + program);
+        if (found == 0)
+            return 0;
+        if (found == EACCES)
+            error = EACCES;
+    }
+    return error;
+}
+
+} // namespace
 
 void SleepMilliseconds(unsigned long milliseconds)
 {
@@ -26,12 +70,29 @@ void SleepMilliseconds(unsigned long milliseconds)
     }
 }
 
+void StartProgram(const wxString& commandLine)
+{
+    // The toolkit forks before it finds out whether the program can be
+    // started, and only the child knows, on standard error. Looked up here
+    // first, a missing game is reported in the log as Windows reports it.
+    const wxString program = commandLine.BeforeFirst(' ');
+    if (const int error = ProgramLookupError(program); error != 0)
+    {
+        wxLogSysError(error, "Execution of command '%s' failed", commandLine);
+        return;
+    }
+    wxExecute(commandLine, wxEXEC_ASYNC, nullptr);
+}
+
 void RunWebPageCommand(const wxString& address)
 {
     // xdg-open may wait for the browser and may talk on the terminal; run it
     // in the background, silenced, so the interpreter ends at once. The
-    // address holds no quote (setting_rules::CheckWebPage).
-    wxShell(wxString::Format("xdg-open '%s' >/dev/null 2>&1 &", address));
+    // address goes to the interpreter as an argument of its own, never as
+    // part of the command's text: nothing in it is read as shell syntax.
+    const wxScopedCharBuffer page = address.utf8_str();
+    const char* const arguments[] = {"/bin/sh", "-c", "xdg-open \"$1\" >/dev/null 2>&1 &", "sh", page.data(), nullptr};
+    wxExecute(arguments, wxEXEC_SYNC);
 }
 
 } // namespace platform

@@ -7,6 +7,32 @@
 namespace platform
 {
 
+namespace
+{
+
+// Letters, digits and - . _ ~ / : the characters of a page without a query or
+// an anchor, which the command line has always carried bare.
+bool NeedsNoQuotes(const wxString& address)
+{
+    for (const wxUniChar character : address)
+    {
+        const wxUniChar::value_type value = character.GetValue();
+        const bool plain = (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z') ||
+                           (value >= '0' && value <= '9') || wxString("-._~/:").Find(character) != wxNOT_FOUND;
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void StartProgram(const wxString& commandLine)
+{
+    // The toolkit reports a program that cannot be started itself.
+    wxExecute(commandLine, wxEXEC_ASYNC, nullptr);
+}
+
 void SleepMilliseconds(unsigned long milliseconds)
 {
     ::Sleep(milliseconds);
@@ -21,8 +47,14 @@ void RunWebPageCommand(const wxString& address)
     const wxChar* interpreter = wxGetenv(wxT("COMSPEC"));
     if (interpreter == nullptr)
         interpreter = wxT("\\COMMAND.COM");
-    // The address holds nothing cmd reads as syntax (setting_rules::CheckWebPage).
-    const wxString commandLine = wxString::Format(wxT("%s /c start %s"), interpreter, address);
+    // A page with a query or an anchor holds '&' and the like, which cmd reads
+    // as syntax outside quotes; quoted, `start` would take the page for a
+    // window title, so an empty title goes first. The address holds no '"',
+    // '%' or '^', which would end the quotes or be expanded inside them
+    // (setting_rules::CheckWebPage). Plain pages keep the bare form.
+    const wxString commandLine = NeedsNoQuotes(address)
+                                     ? wxString::Format(wxT("%s /c start %s"), interpreter, address)
+                                     : wxString::Format(wxT("%s /c start \"\" \"%s\""), interpreter, address);
     wxExecute(commandLine, wxEXEC_SYNC | wxEXEC_HIDE_CONSOLE);
 }
 

@@ -207,10 +207,19 @@ wxString CheckWebPage(const wxString& value)
     const wxString host = rest.BeforeFirst('/', &path);
     if (!IsPlainWebHost(host))
         return "has no plain host name (letters, digits, dots and hyphens, and an optional :port)";
+    bool afterPath = false;
     for (const wxUniChar character : path)
     {
-        if (!IsAsciiLetterOrDigit(character) && wxString("-._~/").Find(character) == wxNOT_FOUND)
-            return "has " + Described(character) + " in its path; only letters, digits and - . _ ~ / may be there";
+        afterPath = afterPath || character == '?' || character == '#';
+        if (IsAsciiLetterOrDigit(character) || wxString("-._~/").Find(character) != wxNOT_FOUND)
+            continue;
+        if (afterPath && wxString(WEB_PAGE_QUERY_CHARACTERS).Find(character) != wxNOT_FOUND)
+            continue;
+        if (afterPath)
+            return "has " + Described(character) + " in its query or anchor; only letters, digits and - . _ ~ / " +
+                   WEB_PAGE_QUERY_CHARACTERS + " may be there";
+        return "has " + Described(character) +
+               " in its path; only letters, digits and - . _ ~ / may be there (then ? or # and a query or anchor)";
     }
     return wxString();
 }

@@ -57,9 +57,16 @@ wxString CheckText(const wxString& value, std::size_t maxLength);
 // and not before a blank or at the end); "&&" is an ampersand.
 wxString CheckLabel(const wxString& value, std::size_t maxLength);
 
-// http:// or https://, a plain host (IsPlainWebHost), and a path of letters,
-// digits and - . _ ~ / only: the address goes through the platform's command
-// interpreter, so nothing it could read as syntax may pass.
+// What a page's query and anchor may hold besides a path's characters. '%'
+// is not among them: the Windows interpreter expands %NAME% even inside
+// quotes.
+inline constexpr char WEB_PAGE_QUERY_CHARACTERS[] = "?=&#+,";
+
+// http:// or https://, a plain host (IsPlainWebHost), a path of letters,
+// digits and - . _ ~ / only, then perhaps a query or an anchor (from the first
+// '?' or '#') that may also hold WEB_PAGE_QUERY_CHARACTERS: the address goes
+// through the platform's command interpreter, which is given it so that none
+// of these can end the command or start another.
 wxString CheckWebPage(const wxString& value);
 
 // Letters, digits, dots and hyphens, beginning and ending with a letter or

@@ -3,9 +3,8 @@
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
 #include "splash/picture_fit.h"
+#include "splash/splash_controls.h"
 
-#include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/file.h>
@@ -20,15 +19,10 @@ namespace
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-// In device-independent pixels, below the picture (the Windows scenarios
-// read them back through the Windows API, tests/e2e/test_splash_window.py
-// and test_screens.py).
+// In device-independent pixels, as are the controls' spots
+// (splash/control_layout.h); the Windows scenarios read them back through
+// the Windows API.
 constexpr int STRIP_HEIGHT = 1;
-constexpr int BUTTON_ROW_Y = 20;
-constexpr int CHECK_BOX_ROW_Y = 50;
-constexpr int EXIT_BUTTON_X = 30;
-constexpr int WEB_PAGE_BUTTON_X = 150;
-constexpr int CHECK_BOX_X = 30;
 
 // Room left for the caption and borders where the toolkit cannot yet tell
 // their size: GTK learns it from the window manager only once the window is
@@ -52,16 +46,16 @@ wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 // A one-pixel strip in the panel colour separates picture and band. The
-// controls are the frame's own children, placed at fixed spots that do not
-// follow the picture's width.
-SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings)
+// controls' spots do not follow the picture's width; the window widens only
+// when a long label pushes a control past it.
+SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
+                         MarkerUse markerUse)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_picture(picture),
       m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
-      m_exitButton(new wxButton(this, ID_EXIT_BUTTON, settings.exitButtonLabel)),
-      m_webPageButton(new wxButton(this, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel)),
-      m_checkBox(new wxCheckBox(this, ID_CHECK_BOX, settings.checkBoxLabel)),
+      m_controls(AddSplashControls(this, settings, 0, 0)),
       m_dontShowAgain(false),
+      m_markerUse(markerUse),
       m_markerPath(settings.LocalMarkerPath()),
       m_webPageAddress(settings.webPageAddress)
 {
@@ -89,12 +83,19 @@ void SplashFrame::PlaceEverything()
 {
     m_shownSize = FitPicture(m_picture.Size(), PictureRoom());
     const wxSize picture = FromDIP(m_shownSize);
-    SetClientSize(picture.x, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
+    // The labels' widths follow the fonts, which follow the display's DPI.
+    const ControlWidths widths = {ToDIP(m_controls.exitButton->GetBestSize().x),
+                                  ToDIP(m_controls.webPageButton->GetBestSize().x),
+                                  ToDIP(m_controls.checkBox->GetBestSize().x)};
+    const ControlLayout layout = LayOutControls(widths, m_shownSize.x);
+    const int clientWidth = layout.windowWidened ? FromDIP(layout.clientWidth) : picture.x;
+    SetClientSize(clientWidth, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
 
     m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
-    PlaceAtBestSize(m_exitButton, wxPoint(FromDIP(EXIT_BUTTON_X), picture.y + FromDIP(BUTTON_ROW_Y)));
-    PlaceAtBestSize(m_webPageButton, wxPoint(FromDIP(WEB_PAGE_BUTTON_X), picture.y + FromDIP(BUTTON_ROW_Y)));
-    PlaceAtBestSize(m_checkBox, wxPoint(FromDIP(CHECK_BOX_X), picture.y + FromDIP(CHECK_BOX_ROW_Y)));
+    const int buttonRow = picture.y + FromDIP(BUTTON_ROW_Y);
+    PlaceAtBestSize(m_controls.exitButton, wxPoint(FromDIP(layout.exitButtonX), buttonRow));
+    PlaceAtBestSize(m_controls.webPageButton, wxPoint(FromDIP(layout.webPageButtonX), buttonRow));
+    PlaceAtBestSize(m_controls.checkBox, wxPoint(FromDIP(layout.checkBoxX), picture.y + FromDIP(CHECK_BOX_ROW_Y)));
 }
 
 // The largest picture, in device-independent pixels, that leaves room for
@@ -154,7 +155,7 @@ void SplashFrame::OnCheckBox(wxCommandEvent& evt)
 
 void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 {
-    if (m_dontShowAgain)
+    if (m_dontShowAgain && m_markerUse == MarkerUse::Write)
     {
         // wxFile logs a failed create or write itself. Writing to a file that
         // never opened would only add a debug assertion on top, and a marker

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "splash/splash_controls.h"
 #include "splash/splash_picture.h"
 
 #include <wx/frame.h>
 
-class wxButton;
-class wxCheckBox;
 class wxPanel;
 
 // The splash window: the picture and, under it, a band with Exit, the web
@@ -17,9 +16,18 @@ class wxPanel;
 class SplashFrame : public wxFrame
 {
 public:
+    // Whether Exit with the box ticked writes the marker: a mod maker's
+    // preview never does.
+    enum class MarkerUse
+    {
+        Write,
+        Never
+    };
+
     // Shows itself before returning. An empty picture gives a 0 x 0 one.
     // The title, the labels, the marker and the web page are the settings'.
-    SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings);
+    SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
+                MarkerUse markerUse = MarkerUse::Write);
     ~SplashFrame() override;
 
 private:
@@ -38,10 +46,9 @@ private:
     // The picture's size on the screen, in device-independent pixels.
     wxSize m_shownSize;
     wxPanel* m_strip;
-    wxButton* m_exitButton;
-    wxButton* m_webPageButton;
-    wxCheckBox* m_checkBox;
+    SplashControls m_controls;
     bool m_dontShowAgain; // the check box's state
+    MarkerUse m_markerUse;
     wxString m_markerPath;
     wxString m_webPageAddress;
 

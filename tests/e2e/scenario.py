@@ -3,7 +3,9 @@ its compiled-in values, how long to wait for what, and where the splash
 window's controls are."""
 
 import os
+import shutil
 import time
+from pathlib import Path
 
 from support import SLOWDOWN
 from support.desktop import wait_until
@@ -98,3 +100,11 @@ def wait_for_the_interpreter(installation, desktop, title="Yorvex"):
                    what="the window to take input")
     else:
         time.sleep(0.2 * SLOWDOWN)  # GTK shows no sign of it outside the program
+
+
+def place_program(executable, directory, name):
+    """The program copied into `directory` as `name` (plus .exe on Windows);
+    returns it and where its settings file goes."""
+    program = Path(directory) / (name + (".exe" if ON_WINE else ""))
+    shutil.copy(executable, program)
+    return program, Path(directory) / (name + ".ini")

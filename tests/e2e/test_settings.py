@@ -8,13 +8,12 @@ effect under any other name."""
 import os
 import shutil
 import time
-from pathlib import Path
 
 import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
                       GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S,
-                      SHIPPED_START_TIMEOUT, START_TIMEOUT, press, tick_and_press_exit, wait_for_the_interpreter)
+                      SHIPPED_START_TIMEOUT, START_TIMEOUT, place_program, press, tick_and_press_exit, wait_for_the_interpreter)
 from support import REPO, SHIPPED_WAIT_S
 from support.bmp import bmp24
 from support.desktop import wait_until
@@ -22,14 +21,6 @@ from support.wine import windows_path
 from windows_api import inspect_window
 
 EXAMPLE = REPO / "docs" / "frontend-settings-example.ini"
-
-
-def place_program(executable, directory, name):
-    """The program copied into `directory` as `name` (plus .exe on Windows);
-    returns it and where its settings file goes."""
-    program = Path(directory) / (name + (".exe" if ON_WINE else ""))
-    shutil.copy(executable, program)
-    return program, Path(directory) / (name + ".ini")
 
 
 def put_game(installation, relative):

@@ -206,22 +206,42 @@ def test_the_marker_path_never_waits_for_the_game(installation, run_frontend):
     assert_waited_after_the_launch(assert_game_started_once_in(installation), run.ended, SHORT_WAIT_S)
 
 
-def test_missing_game_still_waits_and_shows_the_splash(installation, run_frontend):
-    installation.remove_game()
+def make_game_unstartable(installation):
+    """A game file there that the system refuses to start."""
+    installation.game.chmod(0o644)
+
+
+# The toolkit's words for a failed start on Windows; the Linux program says
+# the same, with its own system's words for the error after them.
+LAUNCH_FAILURE = f"Execution of command '{GAME_COMMAND_LINE}' failed"
+UNSTARTABLE = [("missing", lambda place: place.remove_game())] + \
+    ([] if ON_WINE else [("not-executable", make_game_unstartable)])
+
+
+@pytest.mark.parametrize("spoil", [spoil for _, spoil in UNSTARTABLE], ids=[name for name, _ in UNSTARTABLE])
+def test_a_game_that_cannot_start_is_logged_over_the_splash_after_the_wait(installation, run_frontend, spoil):
+    spoil(installation)
     run = run_frontend()
     window = run.wait_for_splash()
 
     # With no game, the test's own clock is all there is: a lower bound only.
     assert run.shown - run.started >= SHORT_WAIT_S
     assert installation.starts_of("quake3.exe") == []
-    if ON_WINE:
-        # Windows' toolkit logs the failed start; the log shows it over the
-        # splash once the event loop is idle.
-        dialogs = run.wait_for_log_dialog()
-        assert set(run.windows()) == {window, *dialogs}
-    else:
-        assert "quake3.exe" in run.output, "the toolkit reports the failed start on standard error"
-        assert run.windows() == {window: "Yorvex"}
+    # The log shows the failed start over the splash once the event loop is
+    # idle, on both platforms.
+    dialogs = run.wait_for_log_dialog()
+    assert set(run.windows()) == {window, *dialogs}
+    text = run.log_dialog_text(dialogs[0])
+    assert LAUNCH_FAILURE in text, text
+
+
+def test_a_game_that_cannot_start_is_not_reported_on_the_marker_path(installation, run_frontend):
+    installation.remove_game()
+    installation.marker.write_bytes(MARKER_TEXT)
+    run = run_frontend()
+    assert run.wait_for_exit(timeout=START_TIMEOUT) == 0
+    if not ON_WINE:
+        assert "Execution of command" not in run.output
 
 
 # An RLE run past the picture's end: the toolkit's reader alone would write

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+// Where the splash window's controls go in the band under the picture: Exit
+// and the web page button in one row, the check box under them. Labels that
+// fit leave every control at its fixed spot and the window as wide as the
+// picture; a wider label moves the controls after it right, and the window
+// widens to hold what moved, so that no control covers another.
+
+// The fixed spots, in pixels from the band's top left corner.
+inline constexpr int BUTTON_ROW_Y = 20;
+inline constexpr int CHECK_BOX_ROW_Y = 50;
+inline constexpr int EXIT_BUTTON_X = 30;
+inline constexpr int WEB_PAGE_BUTTON_X = 150;
+inline constexpr int CHECK_BOX_X = 30;
+// Between a control and the one after it in a row when a label pushes; the
+// band's left margin, kept on the right of a window that widened.
+inline constexpr int CONTROL_GAP = 8;
+inline constexpr int BAND_MARGIN = 30;
+
+// The controls' widths as the toolkit sizes them for their labels.
+struct ControlWidths
+{
+    int exitButton = 0;
+    int webPageButton = 0;
+    int checkBox = 0;
+};
+
+struct ControlLayout
+{
+    int exitButtonX = EXIT_BUTTON_X;
+    int webPageButtonX = WEB_PAGE_BUTTON_X;
+    int checkBoxX = CHECK_BOX_X;
+    int clientWidth = 0;
+    bool webPageButtonMoved = false; // Exit's label pushed it
+    bool windowWidened = false;      // to hold the button it pushed
+};
+
+ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth);
+
+// What a mod maker should know about the layout, one sentence each: which
+// label pushed a control or widened the window, and a control that reaches
+// past the window's right edge.
+std::vector<wxString> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths);

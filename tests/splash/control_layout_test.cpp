@@ -1,0 +1,65 @@
+// The splash window's layout from the controls' widths: today's spots while
+// the labels fit, and never an overlap or a moved control outside the window
+// when one does not.
+#include "splash/control_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Case
+{
+    const char* name;
+    ControlWidths widths;
+    int pictureWidth;
+    int webPageButtonX;
+    int clientWidth;
+};
+
+TEST(ControlLayout, TableOfWidths)
+{
+    // Exit may reach up to 150 - 8 = 142, that is a width of 112, unmoved.
+    const Case cases[] = {
+        {"today's labels", {85, 110, 220}, 640, 150, 640},
+        {"exit just fits", {112, 110, 220}, 640, 150, 640},
+        {"exit one pixel too wide", {113, 110, 220}, 640, 151, 640},
+        {"wide exit, wide picture", {300, 110, 220}, 640, 338, 640},
+        {"wide exit widens a narrow picture", {300, 110, 220}, 320, 338, 478},
+        {"fits on a picture narrower than the band", {85, 110, 220}, 60, 150, 60},
+        {"no picture", {200, 90, 220}, 0, 238, 358},
+    };
+    for (const Case& each : cases)
+    {
+        const ControlLayout layout = LayOutControls(each.widths, each.pictureWidth);
+        EXPECT_EQ(layout.exitButtonX, EXIT_BUTTON_X) << each.name;
+        EXPECT_EQ(layout.checkBoxX, CHECK_BOX_X) << each.name;
+        EXPECT_EQ(layout.webPageButtonX, each.webPageButtonX) << each.name;
+        EXPECT_EQ(layout.clientWidth, each.clientWidth) << each.name;
+        EXPECT_EQ(layout.webPageButtonMoved, each.webPageButtonX != WEB_PAGE_BUTTON_X) << each.name;
+        if (layout.webPageButtonMoved)
+        {
+            EXPECT_GE(layout.webPageButtonX, layout.exitButtonX + each.widths.exitButton + CONTROL_GAP) << each.name;
+            EXPECT_LE(layout.webPageButtonX + each.widths.webPageButton, layout.clientWidth) << each.name;
+        }
+    }
+}
+
+TEST(ControlLayout, DescriptionNamesTheLabelThatPushed)
+{
+    const ControlWidths wide{300, 110, 220};
+    const std::vector<wxString> widened = DescribeLayout(LayOutControls(wide, 320), wide);
+    ASSERT_EQ(widened.size(), 2u);
+    EXPECT_TRUE(widened[0].StartsWith("[Splash] ExitButton's label is wider than its place")) << widened[0];
+    EXPECT_EQ(widened[1], "[Splash] ExitButton's label widens the window to 478 pixels");
+
+    const ControlWidths fitting{85, 110, 220};
+    EXPECT_TRUE(DescribeLayout(LayOutControls(fitting, 640), fitting).empty());
+
+    const ControlWidths longCheckBox{85, 110, 400};
+    const std::vector<wxString> cut = DescribeLayout(LayOutControls(longCheckBox, 320), longCheckBox);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_TRUE(cut[0].StartsWith("[Splash] CheckBox's label reaches past")) << cut[0];
+}
+
+} // namespace
