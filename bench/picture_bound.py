@@ -68,9 +68,11 @@ def cases():
 
 
 def wait_shown(screen, process, width, height, pixel=pattern_pixel):
-    """When the picture is on the screen; for no picture, the empty window."""
+    """When the picture of pixel(x, y) is on the screen (a resampled one's
+    within two steps of rounding); for no picture, the empty window."""
     if width:
-        return screen.wait_for_picture(process, "Yorvex", width, height, timeout=120, pixel=pixel)
+        return screen.wait_for_picture(process, "Yorvex", width, height, timeout=120, pixel=pixel,
+                                       tolerance=0 if pixel is pattern_pixel else 2)
     deadline = time.time() + 120
     while time.time() < deadline:
         if screen.window_named("Yorvex", process.pid):
@@ -79,10 +81,11 @@ def wait_shown(screen, process, width, height, pixel=pattern_pixel):
     raise RuntimeError("no splash window within 120 s")
 
 
-def run_once(screen, picture, width, height, windows=None, pixel=pattern_pixel):
+def run_once(screen, picture, width, height, windows=None, env=None, double_size=None, pixel=pattern_pixel):
     """(seconds from the end of the wait to the picture, peak MiB);
-    `windows`: the Windows program and its Wine prefix's environment;
-    `pixel`: the picture's colours, the test pattern's unless given."""
+    `windows`: the Windows program and its Wine prefix's environment; `env`
+    the Linux program's, `double_size` a file to put beside the picture as
+    its @2x copy, `pixel` the picture shown."""
     if windows:
         program, env = windows
         place = Installation(tempfile.mkdtemp(dir=WORK),
@@ -91,8 +94,10 @@ def run_once(screen, picture, width, height, windows=None, pixel=pattern_pixel):
     else:
         place = Installation(tempfile.mkdtemp(dir=WORK), BUILD / "tests" / "standin")
         command = [str(BUILD / "frontend")]
-        env = screen.desktop.env
+        env = env or screen.desktop.env
     shutil.copy(picture, place.picture)
+    if double_size:
+        shutil.copy(double_size, place.mod_dir / "yorvex1@2x.bmp")
     output = place.records / "output.txt"
     log = open(output, "w")
     process = subprocess.Popen(command, cwd=place.dir, env=place.environment(env), stdout=log, stderr=log,

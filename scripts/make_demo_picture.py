@@ -1,5 +1,7 @@
 """Draws the bundled demo installation's splash picture (640 x 352, 24-bit BMP):
-a dusk sky over two ridges of hills. Run once; the result is committed:
+a dusk sky over two ridges of hills, and its double-size copy for scaled
+displays (1280 x 704, the same scene drawn at twice the detail, beside it
+with "@2x" before the extension). Run once; the results are committed:
 
     scripts/lib/python scripts/make_demo_picture.py [OUTPUT]
 """
@@ -32,6 +34,9 @@ def colour(x, y):
 def main(path):
     with open(path, "wb") as out:
         out.write(bmp24(WIDTH, HEIGHT, colour))
+    stem, dot, extension = path.rpartition(".")
+    with open(f"{stem}@2x{dot}{extension}", "wb") as out:
+        out.write(bmp24(2 * WIDTH, 2 * HEIGHT, lambda x, y: colour((x - 0.5) / 2, (y - 0.5) / 2)))
 
 
 if __name__ == "__main__":

@@ -187,10 +187,15 @@ def run_frontend(desktop, installation):
         return run
 
     yield start
+    stop_runs(runs)
+
+
+def stop_runs(runs):
+    """Stops the front ends of `runs`, then whatever stand-ins they left."""
     for run in runs:
         run.stop()
     for run in runs:
-        run.installation.stop_stand_ins(dict(desktop.env, **(run.wine.env if run.wine else {})), run.wine)
+        run.installation.stop_stand_ins(dict(run.desktop.env, **(run.wine.env if run.wine else {})), run.wine)
 
 
 @pytest.fixture

@@ -1,7 +1,8 @@
 """scripts/screenshot's work: the demo installation laid out as the tests
 lay one out, with the tests' stand-in game (so that no failed-launch
 message covers the window), the shipped program started in it, and its
-framed window saved."""
+framed window saved. At a display scale of 2 the program runs with GTK's
+GDK_SCALE=2, or under Wine on a display of 192 DPI."""
 
 import os
 import shutil
@@ -33,22 +34,23 @@ def stand_in(platform, work):
     return program
 
 
-def main(platform, output):
+def main(platform, output, scale="1"):
     output = Path(output).resolve()
+    scale = int(scale)
     work = Path(tempfile.mkdtemp(prefix="frontend-screenshot-"))
-    desktop = Desktop(1024, 768)
+    desktop = Desktop(1024 * scale, 768 * scale)
     wine = None
     process = None
     try:
         game = stand_in(platform, work)
         if platform == "windows":
             place = Installation(work / "place", windows_game=game)
-            wine = WinePrefix(desktop.env)
+            wine = WinePrefix(desktop.env, registry=[(r"HKCU\Control Panel\Desktop", "LogPixels", 96 * scale)])
             env = place.environment(wine.env)
             command = ["wine", REPO / "build" / "windows" / "frontend.exe"]
         else:
             place = Installation(work / "place", game)
-            env = place.environment(desktop.env)
+            env = place.environment(dict(desktop.env, GDK_SCALE=str(scale)))
             command = [REPO / "build" / "release" / "frontend"]
         shutil.copytree(REPO / "demo", place.dir, dirs_exist_ok=True)
         process = subprocess.Popen(command, cwd=place.dir, env=env, stdout=subprocess.DEVNULL,
@@ -72,6 +74,6 @@ def main(platform, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("linux", "windows"):
-        sys.exit("usage: scripts/screenshot linux|windows OUTPUT.png")
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in ("linux", "windows") or sys.argv[3:] not in ([], ["1"], ["2"]):
+        sys.exit("usage: scripts/screenshot linux|windows OUTPUT.png [DISPLAY_SCALE: 1 or 2]")
     main(*sys.argv[1:])

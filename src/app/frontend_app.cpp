@@ -11,8 +11,6 @@
 
 #include <cstdlib>
 
-#include <wx/bitmap.h>
-#include <wx/image.h>
 #include <wx/log.h>
 
 wxIMPLEMENT_APP(FrontendApp);
@@ -82,13 +80,11 @@ bool FrontendApp::OnInit()
             std::exit(0);
     }
 
-    wxImage image = LoadSplashPicture(settings.LocalPicturePath());
-
-    // Converting an image that failed to load trips a debug assertion in this
-    // toolkit release; the loader has already logged why, and an empty
-    // bitmap is exactly what an empty image stands for.
-    const wxBitmap bitmap = image.IsOk() ? wxBitmap(image) : wxBitmap();
-    SplashFrame* frame = new SplashFrame(nullptr, bitmap, settings,
+    // A failed load has already logged why; its empty image gives an empty
+    // picture.
+    const wxString picturePath = settings.LocalPicturePath();
+    const SplashPicture picture(LoadSplashPicture(picturePath), DoubleSizePicturePath(picturePath));
+    SplashFrame* frame = new SplashFrame(nullptr, picture, settings,
                                          mode == StartupMode::Preview ? SplashFrame::MarkerUse::Never
                                                                       : SplashFrame::MarkerUse::Write);
     SetTopWindow(frame);

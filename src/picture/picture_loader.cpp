@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -117,9 +118,13 @@ wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxS
     return image;
 }
 
-} // namespace
+enum class WhenMissing
+{
+    LogIt,
+    SayNothing
+};
 
-wxImage LoadSplashPicture(const wxString& path)
+wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
 {
     wxImage image;
     // The picture's directory may be writable by others: whatever sits at
@@ -128,6 +133,8 @@ wxImage LoadSplashPicture(const wxString& path)
     platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
     if (opened.status == platform::OpenedFile::Status::Missing)
     {
+        if (whenMissing == WhenMissing::SayNothing)
+            return image;
         // The toolkit's own words for it.
         wxLogError(_("Can't load image from file '%s': file does not exist."), path);
         return image;
@@ -186,6 +193,38 @@ wxImage LoadSplashPicture(const wxString& path)
     if (!ReadUpTo(file, contents, fileSize, path))
         return image;
     return DecodeSplashPicture(contents.data(), contents.size(), path);
+}
+
+} // namespace
+
+wxImage LoadSplashPicture(const wxString& path)
+{
+    return LoadPicture(path, WhenMissing::LogIt);
+}
+
+wxString DoubleSizePicturePath(const wxString& picturePath)
+{
+    wxFileName name(picturePath);
+    name.SetName(name.GetName() + "@2x");
+    return name.GetFullPath();
+}
+
+wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary)
+{
+    wxImage image = LoadPicture(path, WhenMissing::SayNothing);
+    if (!image.IsOk() || !ordinary.IsOk())
+        return wxImage();
+    // The size bound is the file's own, so twice a picture's size cannot
+    // overflow: both sides are at most the bound's 4096 pixels.
+    const wxSize wanted(2 * ordinary.GetWidth(), 2 * ordinary.GetHeight());
+    if (image.GetSize() != wanted)
+    {
+        LogRefusal(path, wxString::Format("it is %d x %d pixels, not twice the picture's %d x %d",
+                                          image.GetWidth(), image.GetHeight(), ordinary.GetWidth(),
+                                          ordinary.GetHeight()));
+        return wxImage();
+    }
+    return image;
 }
 
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,

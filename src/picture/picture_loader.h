@@ -24,3 +24,13 @@ wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, con
 // oversized picture. The program never passes any.
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
                             const PictureBounds& bounds);
+
+// Where a mod keeps the double-size copy of the picture at `picturePath`:
+// "@2x" before the name's extension (yorvex1@2x.bmp beside yorvex1.bmp).
+wxString DoubleSizePicturePath(const wxString& picturePath);
+
+// The double-size copy of `ordinary`, read as any picture is and kept only
+// when it is exactly twice as wide and twice as high. It is optional: a
+// missing file gives an empty image and no log line; any other reason to
+// leave it out goes to the toolkit's log.
+wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary);

@@ -2,9 +2,11 @@
 
 #include "common/frontend_constants.h"
 #include "platform/platform.h"
+#include "splash/picture_fit.h"
 #include "splash/splash_controls.h"
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/panel.h>
@@ -17,34 +19,59 @@ namespace
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
+// In device-independent pixels, as are the controls' spots
+// (splash/control_layout.h); the Windows scenarios read them back through
+// the Windows API.
+constexpr int STRIP_HEIGHT = 1;
+
+// Room left for the caption and borders where the toolkit cannot yet tell
+// their size: GTK learns it from the window manager only once the window is
+// on the screen. Generous for the usual title bars, so the whole window fits.
+constexpr int FRAME_ALLOWANCE_WIDTH = 16;
+constexpr int FRAME_ALLOWANCE_HEIGHT = 48;
+
+void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
+{
+    control->SetSize(wxRect(position, control->GetBestSize()));
+}
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_PAINT(SplashFrame::OnPaint)
+    EVT_DPI_CHANGED(SplashFrame::OnDpiChanged)
     EVT_BUTTON(ID_EXIT_BUTTON, SplashFrame::OnExitButton)
     EVT_BUTTON(ID_WEB_PAGE_BUTTON, SplashFrame::OnWebPageButton)
     EVT_CHECKBOX(ID_CHECK_BOX, SplashFrame::OnCheckBox)
 wxEND_EVENT_TABLE()
 
-SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings, MarkerUse markerUse)
+// A one-pixel strip in the panel colour separates picture and band. The
+// controls' spots do not follow the picture's width; the window widens only
+// when a long label pushes a control past it.
+SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
+                         MarkerUse markerUse)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
-      m_bitmap(picture),
+      m_picture(picture),
+      m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
+      m_controls(AddSplashControls(this, settings, 0, 0)),
       m_dontShowAgain(false),
       m_markerUse(markerUse),
       m_markerPath(settings.LocalMarkerPath()),
       m_webPageAddress(settings.webPageAddress)
 {
-    // Asking an empty bitmap for its size trips a debug assertion.
-    const int pictureWidth = picture.IsOk() ? picture.GetWidth() : 0;
-    const int pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
+    PlaceEverything();
+    // A picture resampled for the screen is made once, before the window
+    // shows, not in its first paint.
+    m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
 
-    // A one-pixel strip in the panel colour separates picture and band. The
-    // controls' spots do not follow the picture's width; the window widens
-    // only when a long label pushes a control past it.
-    new wxPanel(this, wxID_ANY, wxPoint(0, pictureHeight), wxSize(pictureWidth, 1),
-                wxTAB_TRAVERSAL);
-    const SplashControls controls = AddSplashControls(this, settings, pictureHeight, pictureWidth);
-    SetClientSize(controls.layout.clientWidth, pictureHeight + CONTROL_BAND_HEIGHT);
+    // A picture shrunk for the screen fills most of it: where the window
+    // manager would put the window, part of it might be off the screen.
+    if (m_shownSize != m_picture.Size())
+    {
+        const wxRect workArea = wxDisplay(this).GetClientArea();
+        const wxSize whole = GetClientSize() + FrameDecoration();
+        Move(workArea.x + (workArea.width - whole.x) / 2, workArea.y + (workArea.height - whole.y) / 2);
+    }
 
     Show(true);
     m_dontShowAgain = false;
@@ -52,11 +79,73 @@ SplashFrame::SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settin
 
 SplashFrame::~SplashFrame() = default;
 
+void SplashFrame::PlaceEverything()
+{
+    m_shownSize = FitPicture(m_picture.Size(), PictureRoom());
+    const wxSize picture = FromDIP(m_shownSize);
+    // The labels' widths follow the fonts, which follow the display's DPI.
+    const ControlWidths widths = {ToDIP(m_controls.exitButton->GetBestSize().x),
+                                  ToDIP(m_controls.webPageButton->GetBestSize().x),
+                                  ToDIP(m_controls.checkBox->GetBestSize().x)};
+    const ControlLayout layout = LayOutControls(widths, m_shownSize.x);
+    const int clientWidth = layout.windowWidened ? FromDIP(layout.clientWidth) : picture.x;
+    SetClientSize(clientWidth, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
+
+    m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
+    const int buttonRow = picture.y + FromDIP(BUTTON_ROW_Y);
+    PlaceAtBestSize(m_controls.exitButton, wxPoint(FromDIP(layout.exitButtonX), buttonRow));
+    PlaceAtBestSize(m_controls.webPageButton, wxPoint(FromDIP(layout.webPageButtonX), buttonRow));
+    PlaceAtBestSize(m_controls.checkBox, wxPoint(FromDIP(layout.checkBoxX), picture.y + FromDIP(CHECK_BOX_ROW_Y)));
+}
+
+// The largest picture, in device-independent pixels, that leaves room for
+// the band and the frame in the work area of the screen the window is on.
+wxSize SplashFrame::PictureRoom() const
+{
+    const wxSize pixels = wxDisplay(this).GetClientArea().GetSize() - FrameDecoration() -
+                          wxSize(0, FromDIP(CONTROL_BAND_HEIGHT));
+    // Rounded down: the room in the screen's pixels must hold the picture.
+    wxSize room = ToDIP(pixels);
+    if (FromDIP(room.x) > pixels.x)
+        --room.x;
+    if (FromDIP(room.y) > pixels.y)
+        --room.y;
+    return room;
+}
+
+wxSize SplashFrame::FrameDecoration() const
+{
+    const wxSize measured = GetSize() - GetClientSize();
+    if (measured.y > 0)
+        return measured;
+    return FromDIP(wxSize(FRAME_ALLOWANCE_WIDTH, FRAME_ALLOWANCE_HEIGHT));
+}
+
+// The picture's size in the screen's own pixels, which on some platforms are
+// finer than the window's logical ones.
+wxSize SplashFrame::PicturePixels() const
+{
+    return ToPhys(FromDIP(m_shownSize));
+}
+
+// Not every platform reports a change of the window's scale (GTK does not):
+// the picture is picked for the scale as it is painted, the same bitmap
+// until the scale changes.
 void SplashFrame::OnPaint(wxPaintEvent& WXUNUSED(evt))
 {
     wxPaintDC dc(this);
-    if (m_bitmap.IsOk())
-        dc.DrawBitmap(m_bitmap, 0, 0, false);
+    const wxBitmap& bitmap = m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, 0, 0, false);
+}
+
+// Moved to a screen of another scale, the toolkit rescales the fonts but
+// leaves fixed places and sizes alone. Handled here, the toolkit leaves the
+// window's size to this handler too.
+void SplashFrame::OnDpiChanged(wxDPIChangedEvent& WXUNUSED(evt))
+{
+    PlaceEverything();
+    Refresh();
 }
 
 void SplashFrame::OnCheckBox(wxCommandEvent& evt)

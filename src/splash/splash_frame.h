@@ -1,13 +1,18 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "splash/splash_controls.h"
+#include "splash/splash_picture.h"
 
-#include <wx/bitmap.h>
 #include <wx/frame.h>
 
-// The splash window: the picture at its natural size, and under it a band
-// with Exit, the web page button and the check box ("Don't display this
-// screen again").
+class wxPanel;
+
+// The splash window: the picture and, under it, a band with Exit, the web
+// page button and the check box ("Don't display this screen again"). Sizes and places are
+// device-independent pixels, so the window keeps its proportions at every
+// display scale; the picture shrinks, keeping its own, only when the window
+// would not fit the screen it opens on.
 class SplashFrame : public wxFrame
 {
 public:
@@ -19,19 +24,29 @@ public:
         Never
     };
 
-    // Shows itself before returning. An empty bitmap gives a 0 x 0 picture.
+    // Shows itself before returning. An empty picture gives a 0 x 0 one.
     // The title, the labels, the marker and the web page are the settings'.
-    SplashFrame(wxWindow* parent, const wxBitmap& picture, const Settings& settings,
+    SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
                 MarkerUse markerUse = MarkerUse::Write);
     ~SplashFrame() override;
 
 private:
+    void PlaceEverything();
+    wxSize PictureRoom() const;
+    wxSize FrameDecoration() const;
+    wxSize PicturePixels() const;
+
     void OnPaint(wxPaintEvent& evt);
+    void OnDpiChanged(wxDPIChangedEvent& evt);
     void OnExitButton(wxCommandEvent& evt);
     void OnWebPageButton(wxCommandEvent& evt);
     void OnCheckBox(wxCommandEvent& evt);
 
-    wxBitmap m_bitmap;
+    SplashPicture m_picture;
+    // The picture's size on the screen, in device-independent pixels.
+    wxSize m_shownSize;
+    wxPanel* m_strip;
+    SplashControls m_controls;
     bool m_dontShowAgain; // the check box's state
     MarkerUse m_markerUse;
     wxString m_markerPath;

@@ -1,7 +1,8 @@
 // Reads a top-level window and its children back through the Windows API and
 // prints what it finds as one JSON object: the frame's title, window and
-// class styles, client size, whether it takes input, the keyboard focus of
-// its thread, and every child in the
+// class styles, client size, its rectangle and its client area's origin on
+// the screen, the work area of its monitor, the display's DPI, whether it
+// takes input, the keyboard focus of its thread, and every child in the
 // order Windows keeps them (class, text, identifier, style, position in the
 // frame's client area, size).
 //
@@ -54,12 +55,36 @@ std::wstring Unescaped(const std::wstring& text)
     return out;
 }
 
+// The display's DPI as a DPI-aware program sees it (Wine's LogPixels); the
+// window's own is not reported, since Wine tells other processes 96.
+int SystemDpi()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Aware of each monitor's DPI like the front end, so that Windows reports
+// the window's real pixels to this program and not ones scaled for a
+// program drawn at 96 DPI.
+void BecomeDpiAware()
+{
+    using SetContextFunction = BOOL(WINAPI*)(HANDLE);
+    const auto setContext = reinterpret_cast<SetContextFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (setContext == nullptr || !setContext(reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4))))
+        SetProcessDPIAware();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2)
         return 2;
+    BecomeDpiAware();
     const HWND frame = FindWindowW(nullptr, Unescaped(argv[1]).c_str());
     if (frame == nullptr)
         return 1;
@@ -69,14 +94,25 @@ int wmain(int argc, wchar_t** argv)
     RECT client;
     GetClientRect(frame, &client);
 
+    RECT frameRect;
+    GetWindowRect(frame, &frameRect);
+    POINT clientOrigin = {0, 0};
+    ClientToScreen(frame, &clientOrigin);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(frame, MONITOR_DEFAULTTONEAREST), &monitor);
+
     GUITHREADINFO thread = {};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &thread);
 
     std::printf("{\"title\": %s, \"style\": %lld, \"ex_style\": %lld, \"class_style\": %lld, "
-                "\"client\": [%ld, %ld], \"enabled\": %s, \"focus_id\": %s, \"children\": [",
+                "\"client\": [%ld, %ld], \"rect\": [%ld, %ld, %ld, %ld], \"client_origin\": [%ld, %ld], "
+                "\"work_area\": [%ld, %ld, %ld, %ld], \"system_dpi\": %d, \"enabled\": %s, \"focus_id\": %s, \"children\": [",
                 JsonString(TextOf(frame)).c_str(), static_cast<long long>(style), static_cast<long long>(exStyle),
                 static_cast<long long>(GetClassLongPtrW(frame, GCL_STYLE)), client.right, client.bottom,
+                frameRect.left, frameRect.top, frameRect.right, frameRect.bottom, clientOrigin.x, clientOrigin.y,
+                monitor.rcWork.left, monitor.rcWork.top, monitor.rcWork.right, monitor.rcWork.bottom, SystemDpi(),
                 IsWindowEnabled(frame) ? "true" : "false",
                 thread.hwndFocus != nullptr && GetParent(thread.hwndFocus) == frame
                     ? std::to_string(GetDlgCtrlID(thread.hwndFocus)).c_str()

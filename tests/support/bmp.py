@@ -77,3 +77,63 @@ def bmp24(width, height, pixel=pattern_pixel, top_down=False):
             data += bytes((b, g, r))
         data += b"\0" * (row_size - (len(data) - start))
     return bmp(width, -height if top_down else height, 24, bytes(data))
+
+
+def gradient_pixel(width, height):
+    """pixel(x, y) of a picture whose red grows from left to right and green
+    from top to bottom, 0 to 255 across the picture: however a resample
+    shrinks it, each pixel still says where in the picture it came from."""
+    def pixel(x, y):
+        return (x * 255 // max(width - 1, 1), y * 255 // max(height - 1, 1), 128)
+    return pixel
+
+
+def gradient_bmp24(width, height):
+    """bmp24(width, height, gradient_pixel(width, height)), made row by row
+    fast enough for the largest pictures allowed."""
+    pixel = gradient_pixel(width, height)
+    template = bytearray()
+    for x in range(width):
+        red, _, blue = pixel(x, 0)
+        template += bytes((blue, 0, red))
+    template += b"\0" * (-len(template) % 4)
+    data = bytearray()
+    for row in range(height):
+        template[1:3 * width:3] = bytes((pixel(0, height - 1 - row)[1],)) * width
+        data += template
+    return bmp(width, height, 24, bytes(data))
+
+
+def resampled_bicubic(pixel, width, height, new_width, new_height, region):
+    """The pixels of `region` (x, y, width, height) of the picture pixel(x, y)
+    of width x height resampled to new_width x new_height as the toolkit's
+    wxImage::ResampleBicubic of wxWidgets 3.2 does it: a cubic B-spline on
+    the four pixels around each point, end pixels mapped onto end pixels,
+    edges clamped. Rows of (r, g, b)."""
+    def weight(value):
+        def cube(v):
+            return v * v * v if v > 0 else 0.0
+        return (cube(value + 2) - 4 * cube(value + 1) + 6 * cube(value) - 4 * cube(value - 1)) / 6
+
+    def taps(new_dim, old_dim, position):
+        source = position * (old_dim - 1) / (new_dim - 1) if new_dim > 1 else (old_dim - 1) / 2
+        fraction = source - int(source)
+        return [(min(max(int(source + k), 0), old_dim - 1) if source + k >= 0 else 0, weight(k - fraction))
+                for k in (-1, 0, 1, 2)]
+
+    x0, y0, region_width, region_height = region
+    columns = [taps(new_width, width, x) for x in range(x0, x0 + region_width)]
+    result = []
+    for y in range(y0, y0 + region_height):
+        row_taps = taps(new_height, height, y)
+        row = []
+        for column_taps in columns:
+            sums = [0.0, 0.0, 0.0]
+            for source_y, weight_y in row_taps:
+                for source_x, weight_x in column_taps:
+                    colour = pixel(source_x, source_y)
+                    for channel in range(3):
+                        sums[channel] += colour[channel] * weight_y * weight_x
+            row.append(tuple(min(max(int(value + 0.5), 0), 255) for value in sums))
+        result.append(row)
+    return result

@@ -32,8 +32,8 @@ class WinePrefix:
     the first program of a cold prefix waits for Wine to start them, and no
     measured or tested start should pay for that. `prefix` None makes a
     fresh one that stop() removes; `user` runs it for that account (root
-    makes the account's prefix); `registry` holds (key, name, value) string
-    values set before any program runs. `env` has the display and the
+    makes the account's prefix); `registry` holds (key, name, value) values set
+    before any program runs (a string, or a number as a DWORD). `env` has the display and the
     prefix's variables."""
 
     def __init__(self, display_env, prefix=None, user=None, registry=()):
@@ -52,7 +52,8 @@ class WinePrefix:
                        timeout=60 * SLOWDOWN)
         self.run(["wineboot", "--init"], check=True)
         for key, name, value in registry:
-            self.run(["wine", "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"], check=True)
+            kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
+            self.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], check=True)
         # Services (and the desktop window's process) come up with the first
         # program that needs them; start them now.
         self.run(["wine", "cmd", "/c", "exit"], check=False)

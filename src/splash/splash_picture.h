@@ -1,0 +1,46 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+// The splash picture in the pixels a window needs: the ordinary picture, the
+// mod's double-size copy when there is one, and the bitmap last made from
+// them. The double-size file is read only when a window first needs more
+// pixels than the ordinary picture has, so a start at 100 % reads exactly
+// what it always did.
+class SplashPicture
+{
+public:
+    // `ordinary` may be empty (a missing or damaged picture): the picture is
+    // then 0 x 0 and there is nothing to draw.
+    SplashPicture(const wxImage& ordinary, const wxString& doubleSizePath);
+
+    // The ordinary picture's size: the window's, in device-independent
+    // pixels, where the screen has room for it.
+    wxSize Size() const;
+
+    // A bitmap of `pixels` for a window whose logical pixels are
+    // `logicalScale` of the screen's (the toolkit's content scale factor):
+    // the ordinary or the double-size picture when one has exactly that
+    // size, else the better of them resampled with the toolkit's best
+    // quality, once per size asked for. Not valid when the picture is empty.
+    const wxBitmap& BitmapFor(const wxSize& pixels, double logicalScale);
+
+private:
+    const wxImage& SourceFor(const wxSize& pixels);
+
+    // Once the bitmap holds the ordinary picture as it is, the image is let
+    // go (a picture at the size bound is tens of megabytes) and taken back
+    // from the bitmap should another scale need it.
+    wxImage m_ordinary;
+    wxSize m_ordinarySize;
+    bool m_ordinaryOnlyInBitmap;
+    wxString m_doubleSizePath;
+    bool m_doubleSizeRead;
+    wxImage m_doubleSize;
+
+    wxBitmap m_bitmap;
+    wxSize m_bitmapPixels;
+    double m_bitmapScale;
+};
