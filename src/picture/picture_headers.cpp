@@ -3,6 +3,7 @@
 #include "picture/picture_format.h"
 
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -116,9 +117,16 @@ PictureHeader ReadFrame(const unsigned char* frame, long long offset, const Pict
     const long long components = frame[9];
     if (components == 0)
         return Refuse("the JPEG frame has no colour components");
+    // The decoder shows grey, colour and CMYK pictures only; refused here,
+    // a frame of more components cannot make the loader read a file as long
+    // as ten of them could be before the decoder turns it down.
+    if (components != 1 && components != 3 && components != 4)
+        return Refuse("the JPEG picture has " + std::to_string(components) +
+                      " colour components; the front end shows grey, colour and CMYK JPEG pictures: "
+                      "save it as one of those");
     // The most any real encoder spends on a sample, at the highest quality
-    // on noise, is well under 4 bytes; libjpeg takes at most 10 components.
-    const long long samples = (components < 10 ? components : 10) * width * height;
+    // on noise, is well under 4 bytes.
+    const long long samples = components * width * height;
     PictureHeader header = Sized(width, height, bounds);
     if (header.verdict == PictureHeader::Verdict::Sound)
         header.maxFileSize += offset + 4 * samples;

@@ -278,6 +278,12 @@ def hostile_pictures(directory):
         "jpeg-65535x65535.jpg": (jpeg_with_frame_size(good_jpeg, 65535, 65535), too_large(65535, 65535)),
         "jpeg-4097x1.jpg": (jpeg_with_frame_size(good_jpeg, 4097, 1), too_large(4097, 1)),
         "jpeg-height-0.jpg": (jpeg_with_frame_size(good_jpeg, 61, 0), NO_SIZE),
+        # Ten components would let the file be as long as ten planes of the
+        # picture before the decoder turned it down: refused from the frame.
+        "jpeg-10-components.jpg": (b"\xff\xd8\xff\xc0" + struct.pack(">HBHHB", 8 + 3 * 10, 8, 16, 16, 10)
+                                   + b"".join(bytes([i, 0x11, 0]) for i in range(1, 11)) + b"\xff\xd9",
+                                   "the JPEG picture has 10 colour components; the front end shows grey, colour "
+                                   "and CMYK JPEG pictures: save it as one of those"),
         "jpeg-no-frame.jpg": (b"\xff\xd8\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00" + b"\0" * 32 + b"\xff\xd9", NO_FRAME),
         "jpeg-tables-only.jpg": (b"\xff\xd8\xff\xdb\x00\x43\x00" + bytes(range(1, 65)) + b"\xff\xd9", NO_FRAME),
         "jpeg-damaged-markers.jpg": (b"\xff\xd8\xff\xe0\x00\x04ab" + b"xyz" + good_jpeg[2:], MARKERS_DAMAGED),
