@@ -168,6 +168,19 @@ wxString CommentLikePart(const wxString& value)
     return start == wxNOT_FOUND ? wxString() : value.Mid(static_cast<std::size_t>(start) + 1);
 }
 
+wxString WithControlCharactersShown(const wxString& text)
+{
+    wxString shown;
+    for (const wxUniChar character : text)
+    {
+        if (IsUnprintable(character))
+            shown << wxString::Format("<U+%04X>", static_cast<unsigned>(character.GetValue()));
+        else
+            shown << character;
+    }
+    return shown;
+}
+
 wxString CheckPlainName(const wxString& value)
 {
     if (const wxString reason = CheckPrintable(value, NAME_MAX_LENGTH); !reason.empty())

@@ -32,6 +32,12 @@ wxString CheckNotQuoted(const wxString& value);
 // string: Arguments pass it to the game, so it is only worth a warning.
 wxString CommentLikePart(const wxString& value);
 
+// `text` with each control or invisible character (as CheckText refuses
+// them) written as <U+XXXX>: names and complaints from a settings file go
+// into messages that a terminal or a message window shows, where an escape
+// sequence could rewrite what the mod maker sees.
+wxString WithControlCharactersShown(const wxString& text);
+
 // One file or directory name that Windows accepts as it is: no separator,
 // no "..", none of the characters Windows refuses, no trailing dot or
 // blank, no device name (CON, NUL, COM1, LPT1, ... with any extension).

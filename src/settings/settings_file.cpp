@@ -361,6 +361,11 @@ SettingsReview ReviewSettings(const std::string& bytes)
     }
     const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
     ReviewKeys(*config, review);
+    for (std::vector<wxString>* findings : {&review.errors, &review.warnings})
+    {
+        for (wxString& finding : *findings)
+            finding = setting_rules::WithControlCharactersShown(finding);
+    }
     return review;
 }
 

@@ -586,6 +586,9 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"misspelt key", "[Splash]\nTitel = Burgfest\n", "[Splash] Titel is no setting of that section; did you mean Title?"},
         {"key of the other section, misspelt", "[Splash]\nWaitMiliseconds = 5\n",
          "did you mean WaitMilliseconds in [Game]?"},
+        // A terminal would act on the escape: the name is shown, not sent.
+        {"escape sequence in a key's name", "[Splash]\n\x1B]0;owned\x07\x1B[2J=1\n",
+         "[Splash] <U+001B>]0;owned<U+0007><U+001B>[2J is no setting of that section"},
         {"misspelt section", "[Splsh]\nTitle = Burgfest\n", "[Splsh] is no section of these settings ([Game] or "
                                                               "[Splash]); did you mean [Splash]?"},
     };
@@ -596,6 +599,7 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         EXPECT_EQ(message.rfind("mymod.ini: ", 0), 0U) << refusal.name << ": " << message;
         EXPECT_NE(message.find(refusal.named), std::string::npos) << refusal.name << ": " << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << refusal.name << ": one line";
+        EXPECT_EQ(message.find('\x1B'), std::string::npos) << refusal.name << ": no escape reaches a terminal";
     }
 }
 
