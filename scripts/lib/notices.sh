@@ -22,7 +22,9 @@ write_notices() {
         copyright="$library"
         origin="the copyright file of its Debian source package"
       else
-        package="$(dpkg -S "$library" | head -n 1 | cut -d: -f1)"
+        package="$( (dpkg -S "$library" 2>/dev/null || true) | head -n 1 | cut -d: -f1)"
+        # With /usr merged, dpkg may know the file by its name below /lib.
+        [ -n "$package" ] || package="$( (dpkg -S "${library#/usr}" 2>/dev/null || true) | head -n 1 | cut -d: -f1)"
         [ -n "$package" ] || { echo "No Debian package provides $library" >&2; return 1; }
         copyright="/usr/share/doc/$package/copyright"
         origin="Debian package $package"
