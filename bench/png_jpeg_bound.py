@@ -11,9 +11,7 @@ build, under Wine. Writes bench/results/png-jpeg-bound.md.
 """
 
 import io
-import platform
 import sys
-from datetime import date
 from pathlib import Path
 
 from PIL import Image
@@ -73,8 +71,7 @@ def measure(screen, runs, windows=None):
 def write(sections):
     RESULTS.write_text("\n".join([
         "# The largest PNG and JPEG pictures allowed: what they cost", "",
-        f"Measured by `bench/png_jpeg_bound.py` on {date.today()} ({platform.machine()}, "
-        f"{platform.freedesktop_os_release().get('PRETTY_NAME', '')}), as "
+        f"Measured by `bench/png_jpeg_bound.py` on {picture_bound.when_and_where()}), as "
         "[picture-bound.md](picture-bound.md) measures BMP: from the end of the ten-second wait to the "
         "picture on the screen (for the refused headers, to the empty splash window), and the program's "
         "peak resident set one second after. Each file is saved under the picture's BMP name: the content "
