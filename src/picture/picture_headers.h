@@ -42,9 +42,8 @@ PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const P
 PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
 
 // The refusal for a whole PNG file whose data chunks together are longer
-// than its picture's largest encoding, or an empty string. libpng inflates
-// every byte of data past the picture before it calls it too much, so a
-// zlib bomb costs time in proportion to this length.
+// than its picture's largest encoding, or an empty string: read no further
+// than that (png_inflated_size.h holds what the data inflates to).
 std::string PngDataLengthRefusal(const PictureHeader& header, const unsigned char* data, std::size_t size);
 
 // The refusal for a file longer than its header's picture can be, or an

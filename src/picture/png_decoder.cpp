@@ -1,5 +1,7 @@
 #include "picture/png_decoder.h"
 
+#include "picture/png_inflated_size.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +27,22 @@ struct PngDecoding
     std::size_t size;
     std::size_t offset;
     PictureBounds bounds;
-    unsigned char* pixels; // the decoded rows, 3 or 4 bytes a pixel
+    unsigned char* pixels; // the decoded rows: 3 or 4 bytes a pixel, or 1 (a palette index)
     png_bytep* rows;
     int channels;
     DecodedPixels* out;
+};
+
+// A palette picture's colours: libpng's own expansion shows an index past
+// the palette's end as black (its check for such indexes runs only on rows
+// it has not expanded), so the decoder reads the indexes and looks them up
+// itself.
+struct Palette
+{
+    png_colorp colours;
+    int count;
+    png_bytep alphas; // the transparency chunk's entries, or null
+    int alphaCount;
 };
 
 void Refuse(DecodedPixels* out, const char* message)
@@ -74,39 +88,99 @@ void SetLimits(png_structp png, const PictureBounds& bounds)
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 }
 
-// Every depth and colour type becomes 8-bit RGB, with alpha where the file
-// has any (an alpha channel, or a transparent colour or palette entry).
+// Every depth and colour type but a palette becomes 8-bit RGB, with alpha
+// where the file has any (an alpha channel or a transparent colour); a
+// palette picture becomes one byte, its index, a pixel.
 void SetTransforms(png_structp png, png_infop info)
 {
-    png_set_expand(png);
-    png_set_scale_16(png);
     const png_byte colourType = png_get_color_type(png, info);
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+    {
+        png_set_packing(png);
+        // LookUpColours checks every index; libpng's own check misses an
+        // index equal to the palette's length.
+        png_set_check_for_invalid_index(png, 0);
+    }
+    else
+        png_set_expand(png);
+    png_set_scale_16(png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 }
 
-bool SplitChannels(PngDecoding* decoding, png_uint_32 width, png_uint_32 height)
+Palette PaletteOf(png_structp png, png_infop info)
 {
-    DecodedPixels* out = decoding->out;
-    const std::size_t count = static_cast<std::size_t>(width) * height;
+    Palette palette{nullptr, 0, nullptr, 0};
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE)
+        return palette;
+    // libpng refuses a palette picture without a palette before its data.
+    png_get_PLTE(png, info, &palette.colours, &palette.count);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_get_tRNS(png, info, &palette.alphas, &palette.alphaCount, nullptr);
+    return palette;
+}
+
+bool AllocateOutput(DecodedPixels* out, std::size_t count, bool withAlpha)
+{
     out->rgb = static_cast<unsigned char*>(std::malloc(count * 3));
-    out->alpha = decoding->channels == 4 ? static_cast<unsigned char*>(std::malloc(count)) : nullptr;
-    if (!out->rgb || (decoding->channels == 4 && !out->alpha))
-    {
-        std::free(out->rgb);
-        std::free(out->alpha);
-        out->rgb = out->alpha = nullptr;
-        Refuse(out, "out of memory");
-        return false;
-    }
-    const unsigned char* from = decoding->pixels;
-    for (std::size_t i = 0; i < count; ++i, from += decoding->channels)
+    out->alpha = withAlpha ? static_cast<unsigned char*>(std::malloc(count)) : nullptr;
+    if (out->rgb && (!withAlpha || out->alpha))
+        return true;
+    std::free(out->rgb);
+    std::free(out->alpha);
+    out->rgb = out->alpha = nullptr;
+    Refuse(out, "out of memory");
+    return false;
+}
+
+void SplitChannels(const unsigned char* from, int channels, std::size_t count, DecodedPixels* out)
+{
+    for (std::size_t i = 0; i < count; ++i, from += channels)
     {
         std::memcpy(out->rgb + 3 * i, from, 3);
         if (out->alpha)
             out->alpha[i] = from[3];
+    }
+}
+
+bool LookUpColours(const unsigned char* indexes, const Palette& palette, std::size_t count, DecodedPixels* out)
+{
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const int index = indexes[i];
+        if (index >= palette.count)
+        {
+            std::snprintf(out->reason, sizeof out->reason,
+                          "a pixel uses colour %d of a palette of %d colours", index, palette.count);
+            return false;
+        }
+        const png_color& colour = palette.colours[index];
+        out->rgb[3 * i] = colour.red;
+        out->rgb[3 * i + 1] = colour.green;
+        out->rgb[3 * i + 2] = colour.blue;
+        if (out->alpha)
+            out->alpha[i] = index < palette.alphaCount ? palette.alphas[index] : 255;
+    }
+    return true;
+}
+
+bool ConvertPixels(PngDecoding* decoding, const Palette& palette, png_uint_32 width, png_uint_32 height)
+{
+    DecodedPixels* out = decoding->out;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    const bool withAlpha = decoding->channels == 1 ? palette.alphaCount > 0 : decoding->channels == 4;
+    if (!AllocateOutput(out, count, withAlpha))
+        return false;
+    if (decoding->channels != 1)
+        SplitChannels(decoding->pixels, decoding->channels, count, out);
+    else if (!LookUpColours(decoding->pixels, palette, count, out))
+    {
+        std::free(out->rgb);
+        std::free(out->alpha);
+        out->rgb = out->alpha = nullptr;
+        return false;
     }
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
@@ -124,10 +198,16 @@ bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
     // Both at most the user limit (png_set_user_limits): no overflow.
     if (static_cast<long long>(width) * height > decoding->bounds.maxPixels)
         png_error(png, "the picture has more pixels than a splash can have");
+    const int bitsPerPixel = png_get_bit_depth(png, info) * png_get_channels(png, info);
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    if (PngDataInflatesPast(decoding->data, decoding->size, PngFilteredSize(width, height, bitsPerPixel, interlaced)))
+        png_error(png, "its data inflates to more than the picture's rows");
     SetTransforms(png, info);
     decoding->channels = png_get_channels(png, info);
     const std::size_t rowBytes = png_get_rowbytes(png, info);
-    if ((decoding->channels != 3 && decoding->channels != 4) ||
+    const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+    const bool expectedChannels = indexed ? decoding->channels == 1 : decoding->channels == 3 || decoding->channels == 4;
+    if (!expectedChannels ||
         rowBytes != static_cast<std::size_t>(width) * decoding->channels)
         png_error(png, "unexpected layout after conversion");
     decoding->pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
@@ -140,7 +220,7 @@ bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
     // To the end chunk: a file cut short after the picture's data, or a
     // checksum failing there, is refused all the same.
     png_read_end(png, nullptr);
-    return SplitChannels(decoding, width, height);
+    return ConvertPixels(decoding, PaletteOf(png, info), width, height);
 }
 
 bool DecodeWithLibpng(PngDecoding* decoding)

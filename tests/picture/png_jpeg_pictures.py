@@ -125,7 +125,7 @@ PNG_CUT_SHORT = "the file ends before its picture does"
 HEADER_CUT_SHORT = "the file ends before its picture's header does"
 NO_SIZE = "the picture has no size"
 CRC_ERROR = "CRC error"
-TOO_MUCH_DATA = "Too much image data"
+TOO_MUCH_DATA = "its data inflates to more than the picture's rows"
 DATA_TOO_LONG = "far more than a 16 x 16 picture needs"
 UNDECODABLE_PNG = "the PNG file cannot be decoded"
 NOT_ENOUGH_DATA = "Not enough image data"
@@ -144,12 +144,28 @@ def png_chunk(kind, data, crc=None):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", crc)
 
 
-def png(width, height, rows, depth=8, colour_type=0, extra_chunks=b"", compress=zlib.compress):
+def png(width, height, rows, depth=8, colour_type=0, extra_chunks=b"", compress=zlib.compress, chunk_length=None):
     """A PNG assembled from parts, checking nothing: `rows` are the filtered
-    rows, compressed into one IDAT chunk."""
+    rows, compressed into one IDAT chunk, or several of `chunk_length`."""
     header = struct.pack(">IIBBBBB", width, height, depth, colour_type, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + extra_chunks + png_chunk(b"IDAT", compress(rows))
-            + png_chunk(b"IEND", b""))
+    data = compress(rows)
+    chunk_length = chunk_length or max(len(data), 1)
+    chunks = b"".join(png_chunk(b"IDAT", data[i:i + chunk_length]) for i in range(0, len(data), chunk_length))
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + extra_chunks + chunks + png_chunk(b"IEND", b"")
+
+
+def zeros_after(megabytes):
+    """A compressor for png(): the rows, then `megabytes` MiB of zeros, in
+    a zlib stream about a thousandth of that long. After a full flush no
+    match reaches back, so each MiB of zeros compresses to the same bytes,
+    written once and repeated. The checksum at the end covers less than
+    the whole: the stream must be refused before it is reached."""
+    def compress(rows):
+        compressor = zlib.compressobj(9)
+        head = compressor.compress(rows) + compressor.flush(zlib.Z_FULL_FLUSH)
+        mebibyte = compressor.compress(bytes(1 << 20)) + compressor.flush(zlib.Z_FULL_FLUSH)
+        return head + mebibyte * megabytes + compressor.flush()
+    return compress
 
 
 def grey_rows(width, height):
@@ -265,12 +281,25 @@ def hostile_pictures(directory):
         "png-width-0.png": (png(0, 16, b"\0" * 16), NO_SIZE),
         # Zlib bombs: a 16 x 16 picture whose data inflates to 100 MB, its
         # data longer than any encoding of the picture, refused unread; and
-        # one of 30 MB, short enough to reach libpng, which stops at its end.
+        # two short enough to be read: 30 MB behind 16 x 16 pixels, 1 GiB
+        # behind 1024 x 1024 (libpng would inflate all of it first).
         "png-zlib-bomb.png": (png(16, 16, grey_rows(16, 16) + bytes(100_000_000)), DATA_TOO_LONG),
         "png-zlib-bomb-in-data-bound.png": (png(16, 16, grey_rows(16, 16) + bytes(30_000_000)), TOO_MUCH_DATA),
+        "png-zlib-bomb-of-1-GiB-in-data-bound.png": (png(1024, 1024, grey_rows(1024, 1024), compress=zeros_after(1024),
+                                                         chunk_length=65536),
+                                                     TOO_MUCH_DATA),
         # The largest picture, a few bytes of data: libpng must stop at the
         # data's end, not show a half-empty picture.
         "png-data-missing-4096x2304.png": (png(4096, 2304, b"\0" * 100), NOT_ENOUGH_DATA),
+        # Palette indexes past the palette's end: libpng would show them
+        # black. The second is one past the end of a 2-bit palette.
+        "png-palette-index-past-end.png": (png(16, 16, b"".join(b"\0" + bytes([1] * 15 + [200]) for _ in range(16)),
+                                               colour_type=3, extra_chunks=png_chunk(b"PLTE", bytes(range(12)))),
+                                           "a pixel uses colour 200 of a palette of 4 colours"),
+        "png-palette-2-bit-index-past-end.png": (png(16, 16, b"".join(b"\0\x1b\x1b\x1b\x1f" for _ in range(16)),
+                                                     depth=2, colour_type=3,
+                                                     extra_chunks=png_chunk(b"PLTE", bytes(range(9)))),
+                                                 "a pixel uses colour 3 of a palette of 3 colours"),
         "png-without-header-chunk.png": (b"\x89PNG\r\n\x1a\n" + png_chunk(b"tEXt", b"a\0b") + good_png[8:],
                                          NO_IHDR),
         "jpeg-cut-short.jpg": (good_jpeg[:len(good_jpeg) * 2 // 3], JPEG_CUT_SHORT),
