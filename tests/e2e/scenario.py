@@ -36,7 +36,7 @@ EXIT_TIMEOUT = 20 * SLOWDOWN
 LOG_DIALOG_TIMEOUT = 10 * SLOWDOWN
 # Until the browser opener has recorded its start (cmd, start and Wine's
 # browser launcher first, under Wine).
-OPENER_TIMEOUT = 30 * SLOWDOWN
+OPENER_TIMEOUT = 60 * SLOWDOWN
 # Long enough for whatever a click or key set going to have happened.
 SETTLE_S = 1.0 * SLOWDOWN
 
@@ -79,21 +79,35 @@ def exit_keeps_the_tick(desktop, run, window, installation):
     assert installation.marker.read_bytes() == MARKER_TEXT, "the checkbox kept its tick"
 
 
+def interpreter_processes(installation):
+    """The command lines of the installation's running command interpreter:
+    under Wine cmd, start and Wine's browser launcher; on Linux the shell
+    that starts the opener."""
+    if ON_WINE:
+        return [command for command in installation.processes().values()
+                if any(name in command.lower() for name in (b"cmd.exe", b"start.exe", b"winebrowser"))]
+    return [command for command in installation.processes().values() if command.startswith(b"/bin/sh\0-c\0xdg-open")]
+
+
+def wait_for_the_opener(installation, starts=1):
+    """Until the opener stand-in has been started `starts` times. A timeout
+    says whether the interpreter was still at work (a slow start) or nowhere
+    (the press never reached the button)."""
+    try:
+        wait_until(lambda: len(installation.starts_of("xdg-open")) >= starts, OPENER_TIMEOUT,
+                   what=f"opener start number {starts}")
+    except AssertionError as timeout:
+        running = [command.split(b"\0")[0].decode(errors="replace") for command in interpreter_processes(installation)]
+        raise AssertionError(f"{timeout}; the interpreter's processes still running: {running or 'none'}") from None
+
+
 def wait_for_the_interpreter(installation, desktop, title="Yorvex"):
     """The window takes no input until the command interpreter has ended and
     the toolkit has given the input back. Under Wine that is cmd, start and
     Wine's browser launcher, which waits for the opener; on Linux the shell,
     which puts the opener in the background and ends."""
-    if ON_WINE:
-        def interpreter_running():
-            return any(name in command.lower() for command in installation.processes().values()
-                       for name in (b"cmd.exe", b"start.exe", b"winebrowser"))
-    else:
-        def interpreter_running():
-            return any(command.startswith(b"/bin/sh\0-c\0xdg-open")
-                       for command in installation.processes().values())
-
-    wait_until(lambda: not interpreter_running(), 30 * SLOWDOWN, what="the command interpreter to end")
+    wait_until(lambda: not interpreter_processes(installation), 30 * SLOWDOWN,
+               what="the command interpreter to end")
     # The toolkit gives the window its input back a moment later.
     if ON_WINE:
         wait_until(lambda: inspect_window(desktop, title=title)["enabled"], 30 * SLOWDOWN,

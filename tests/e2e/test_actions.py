@@ -12,7 +12,7 @@ import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
                       SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press, tick_and_exit,
-                      tick_and_press_exit, wait_for_the_interpreter)
+                      tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
 from support.desktop import wait_until
 from support.wine import WinePrefix, windows_path
@@ -28,8 +28,7 @@ def press_check_it_out(desktop, window, installation, times):
     while the interpreter runs)."""
     for presses in range(1, times + 1):
         press(desktop, window, CHECK_IT_OUT)
-        wait_until(lambda: len(installation.starts_of("xdg-open")) == presses, OPENER_TIMEOUT,
-                   what=f"opener start number {presses}")
+        wait_for_the_opener(installation, presses)
         wait_for_the_interpreter(installation, desktop)
 
 
@@ -169,7 +168,7 @@ def test_mnemonics_press_the_buttons(desktop, installation, splash):
     press(desktop, window, CHECKBOX)
 
     desktop.key("alt+c", window)
-    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_opener(installation)
     desktop.key("alt+e", window)
 
     assert run.wait_for_exit() == 0
@@ -196,7 +195,7 @@ def test_tab_moves_the_focus_between_the_controls_on_linux(desktop, installation
     if ends:
         assert run.wait_for_exit() == 0
     if opens_page:
-        wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+        wait_for_the_opener(installation)
     time.sleep(SETTLE_S)  # whatever else the keys did has happened by now
     assert run.is_running() != ends
     assert len(installation.starts_of("xdg-open")) == opens_page

@@ -8,9 +8,8 @@ from the screen's pixels on Linux (GTK's controls are no X windows)."""
 
 import pytest
 
-from scenario import (CHECK_IT_OUT, CONTROL_BAND_HEIGHT, EXIT, FRONTEND_SHORT_WAIT, ON_WINE, OPENER_TIMEOUT,
-                      START_TIMEOUT, place_program, press, wait_for_the_interpreter)
-from support.desktop import wait_until
+from scenario import (CHECK_IT_OUT, CONTROL_BAND_HEIGHT, EXIT, FRONTEND_SHORT_WAIT, ON_WINE,
+                      START_TIMEOUT, place_program, press, wait_for_the_interpreter, wait_for_the_opener)
 from windows_api import inspect_window
 
 BUTTON_ROW_Y = 20
@@ -92,7 +91,7 @@ def test_a_wide_label_moves_the_button_after_it_and_widens_the_window(desktop, i
     # and where it used to be, Exit is pressed.
     middle = ((web_span[0] + web_span[1]) // 2, CHECK_IT_OUT[1])
     press(desktop, window, middle, picture[1])
-    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_opener(installation)
     wait_for_the_interpreter(installation, desktop)
     press(desktop, window, CHECK_IT_OUT, picture[1])
     assert run.wait_for_exit() == 0, "Exit now covers the web page button's old spot"

@@ -16,9 +16,9 @@ import pytest
 
 from conftest import FrontendRun, new_installation, stop_runs
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT, MARKER_TEXT,
-                      ON_WINE, OPENER_TIMEOUT, SETTLE_S, wait_for_the_interpreter)
+                      ON_WINE, SETTLE_S, wait_for_the_interpreter, wait_for_the_opener)
 from support.bmp import bmp24, gradient_bmp24, gradient_pixel, pattern_pixel, resampled_bicubic
-from support.desktop import Desktop, wait_until
+from support.desktop import Desktop
 from support.wine import WinePrefix
 from windows_api import inspect_window
 
@@ -134,7 +134,7 @@ def press_every_control(desktop, run, window, picture_height):
     answers a click in its place."""
     x, y, _, _ = desktop.client_rect(window)
     desktop.click(x + CHECK_IT_OUT[0], y + picture_height + CHECK_IT_OUT[1])
-    wait_until(lambda: run.installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_opener(run.installation)
     wait_for_the_interpreter(run.installation, desktop)
     desktop.click(x + CHECKBOX[0], y + picture_height + CHECKBOX[1])
     desktop.click(x + EXIT[0], y + picture_height + EXIT[1])

@@ -12,8 +12,8 @@ import time
 import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
-                      GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, SETTLE_S,
-                      SHIPPED_START_TIMEOUT, START_TIMEOUT, place_program, press, tick_and_press_exit, wait_for_the_interpreter)
+                      GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, SETTLE_S,
+                      SHIPPED_START_TIMEOUT, START_TIMEOUT, place_program, press, tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
 from support import REPO, SHIPPED_WAIT_S
 from support.bmp import bmp24
 from support.desktop import wait_until
@@ -99,7 +99,7 @@ def test_a_settings_file_changes_every_setting(desktop, installation, run_fronte
 
     press(desktop, window, CHECKBOX, PICTURE_SIZE[1])
     press(desktop, window, CHECK_IT_OUT, PICTURE_SIZE[1])
-    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_opener(installation)
     wait_for_the_interpreter(installation, desktop, TITLE)
     press(desktop, window, EXIT, PICTURE_SIZE[1])
     assert run.wait_for_exit() == 0

@@ -11,8 +11,8 @@ from PIL import Image
 
 from picture.png_jpeg_pictures import JPEG_TOLERANCE, reference_pixels
 
-from scenario import (CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT, PICTURE_SIZE, SETTLE_S,
-                      WEB_PAGE_ADDRESS, wait_for_the_interpreter)
+from scenario import (CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S,
+                      WEB_PAGE_ADDRESS, wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
 from support.bmp import pattern_pixel
 from support.desktop import wait_until
@@ -107,7 +107,7 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
     web_page_button_shown = visible(WEB_PAGE_BUTTON_INSIDE)
     if web_page_button_shown:
         click(WEB_PAGE_BUTTON_INSIDE)
-        wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+        wait_for_the_opener(installation)
         wait_for_the_interpreter(installation, desktop)
     click(CHECKBOX_INSIDE)
     click(EXIT_INSIDE)

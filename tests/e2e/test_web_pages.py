@@ -10,10 +10,9 @@ import string
 
 import pytest
 
-from scenario import (CHECK_IT_OUT, EXIT, FRONTEND_SHORT_WAIT, OPENER_TIMEOUT, place_program, press,
-                      wait_for_the_interpreter)
+from scenario import (CHECK_IT_OUT, EXIT, FRONTEND_SHORT_WAIT, place_program, press,
+                      wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
-from support.desktop import wait_until
 
 PATH_CHARACTERS = string.ascii_letters + string.digits + "-._~/"
 # What a query or an anchor may hold besides; the interpreters read most of
@@ -58,7 +57,7 @@ def test_a_page_with_a_query_reaches_the_browser_as_written(desktop, installatio
     window = run.wait_for_splash(timeout=40 * SLOWDOWN)
 
     press(desktop, window, CHECK_IT_OUT)
-    wait_until(lambda: installation.starts_of("xdg-open"), OPENER_TIMEOUT, what="the opener")
+    wait_for_the_opener(installation)
     wait_for_the_interpreter(installation, desktop)
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[page]]
     made = [installation.mod_dir, program, settings] + [installation.game] * (installation.game.parent == installation.dir)
