@@ -72,5 +72,6 @@ function(add_frontend_executable name wait_ms)
   add_executable(${name} WIN32 ${FRONTEND_PROGRAM_SOURCES})
   frontend_compile_settings(${name})
   frontend_compiled_in_values(${name} ${wait_ms})
-  target_link_libraries(${name} PRIVATE frontend_picture frontend_toolkit_bmp_reader frontend_platform frontend_wx)
+  target_link_libraries(${name} PRIVATE frontend_picture frontend_picture_resample frontend_toolkit_bmp_reader
+                        frontend_platform frontend_wx)
 endfunction()

@@ -1,6 +1,7 @@
 #include "splash/splash_picture.h"
 
 #include "picture/picture_loader.h"
+#include "splash/picture_resample.h"
 
 SplashPicture::SplashPicture(const wxImage& ordinary, const wxString& doubleSizePath)
     : m_ordinary(ordinary),
@@ -26,10 +27,9 @@ const wxBitmap& SplashPicture::BitmapFor(const wxSize& pixels, double logicalSca
 
     const wxImage& source = SourceFor(pixels);
     const bool asItIs = source.GetSize() == pixels;
-    // The toolkit's resampling, not the platform's stretch when drawing: a
+    // Resampled once here, not stretched by the platform when drawing: a
     // stretch picks pixels and blurs or jags the picture.
-    m_bitmap = wxBitmap(asItIs ? source : source.Scale(pixels.x, pixels.y, wxIMAGE_QUALITY_HIGH),
-                        wxBITMAP_SCREEN_DEPTH, logicalScale);
+    m_bitmap = wxBitmap(asItIs ? source : ResampledPicture(source, pixels), wxBITMAP_SCREEN_DEPTH, logicalScale);
     m_bitmapPixels = pixels;
     m_bitmapScale = logicalScale;
     if (asItIs && &source == &m_ordinary)

@@ -24,7 +24,8 @@ public:
     // `logicalScale` of the screen's (the toolkit's content scale factor):
     // the ordinary or the double-size picture when one has exactly that
     // size, else the better of them resampled with the toolkit's best
-    // quality, once per size asked for. Not valid when the picture is empty.
+    // quality (picture_resample.h), once per size asked for. Not valid when
+    // the picture is empty.
     const wxBitmap& BitmapFor(const wxSize& pixels, double logicalScale);
 
 private:
