@@ -118,7 +118,8 @@ def main(arguments):
                 wine.stop()
                 screen.desktop.close()
             sections += [f"## Windows under Wine, {scale * 100} %", "",
-                         f"The Windows release build (MinGW, -Os), LogPixels {96 * scale}, {runs} runs each.", "",
+                         "The Windows release build (MinGW, -Os, its resampling -O3), "
+                         f"LogPixels {96 * scale}, {runs} runs each.", "",
                          *table(figures), ""]
             write(sections)
     print(RESULTS.read_text())
