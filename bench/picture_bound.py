@@ -151,7 +151,8 @@ def when_and_where():
 def write(sections):
     RESULTS.write_text("\n".join([
         "# The picture check's size bound: what the largest allowed picture costs", "",
-        f"Measured by `bench/picture_bound.py` on {when_and_where()}, Xvfb 4400 x 2700). Time to picture "
+        f"Measured by `bench/picture_bound.py` on {when_and_where()}, Xvfb {Screen.WIDTH} x {Screen.HEIGHT}). "
+        "Time to picture "
         "runs from the end of the ten-second wait (the stand-in game's start plus ten seconds: its first instruction on Linux, its creation as Wine recorded it under Wine) to the first "
         "moment the window shows the picture's first pixels and the last pixel the screen has room for; for "
         "the refused pictures, to the empty splash window. Peak memory is the program's peak resident set "

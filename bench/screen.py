@@ -16,7 +16,9 @@ def peak_rss_mib(pid):
 
 
 class Screen:
-    WIDTH, HEIGHT = 4400, 2700
+    # Room for the largest pictures, portrait too, with the band and a frame:
+    # the window would shrink a picture the screen cannot hold.
+    WIDTH, HEIGHT = 4400, 4500
 
     def __init__(self):
         self.desktop = Desktop(self.WIDTH, self.HEIGHT)
