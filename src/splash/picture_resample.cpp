@@ -156,6 +156,13 @@ private:
 
 wxImage ResampledPicture(const wxImage& source, const wxSize& size)
 {
+    // The toolkit's Scale gives no picture for a side of no pixels (the
+    // resampler below would index its empty rows), and the picture itself at
+    // its own size (the B-spline would blur it).
+    if (size.x <= 0 || size.y <= 0)
+        return wxImage();
+    if (size == source.GetSize())
+        return source;
     if (size.x < source.GetWidth() && size.y < source.GetHeight())
         return source.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     wxImage target(size, false);

@@ -32,6 +32,7 @@ const ResampleCase RESAMPLE_CASES[] = {
     {"from a single pixel", {1, 1}, {5, 3}},
     {"to a single row", {9, 7}, {18, 1}},
     {"a one-pixel-wide picture", {1, 16}, {2, 32}},
+    {"the same size (the toolkit gives the picture itself)", {30, 20}, {30, 20}},
 };
 
 wxImage NoisyPicture(const wxSize& size, bool withAlpha, unsigned seed)
@@ -90,6 +91,15 @@ std::string CaseName(const testing::TestParamInfo<ResampleCase>& info)
     for (const char* c = info.param.name; *c; ++c)
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
+}
+
+// A side of no pixels gives no picture, as the toolkit's Scale does, and no
+// out-of-range access to the resampler's rows.
+TEST(PictureResampleEmpty, ASideOfNoPixelsGivesNoPicture)
+{
+    const wxImage source = NoisyPicture({5, 5}, true, 20261216);
+    for (const wxSize& to : {wxSize(0, 40), wxSize(40, 0), wxSize(0, 0)})
+        EXPECT_FALSE(ResampledPicture(source, to).IsOk()) << to.x << " x " << to.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureResample, testing::ValuesIn(RESAMPLE_CASES), CaseName);
