@@ -1,6 +1,7 @@
 #include "picture/picture_headers.h"
 
 #include "picture/picture_format.h"
+#include "picture/png_chunks.h"
 
 #include <cstring>
 #include <string>
@@ -8,19 +9,10 @@
 namespace
 {
 
-constexpr std::size_t PNG_SIGNATURE_SIZE = 8;
 // zlib's and deflate's own framing beside the largest encoding's rows.
 constexpr long long PNG_DATA_SLACK = 64 * 1024;
 // Signature, then the chunk's length, type, 13 bytes of fields and CRC.
 constexpr std::size_t PNG_HEADER_END = PNG_SIGNATURE_SIZE + 8 + 13 + 4;
-
-long long BigEndian(const unsigned char* bytes, int count)
-{
-    long long value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
 
 PictureHeader Refuse(std::string why)
 {
@@ -188,20 +180,11 @@ std::string FileLengthRefusal(const PictureHeader& header, long long fileSize)
 
 std::string PngDataLengthRefusal(const PictureHeader& header, const unsigned char* data, std::size_t size)
 {
-    // Each chunk's length is below 2^32 and the offset stays within the
-    // file, so no sum here can overflow long long.
     long long dataLength = 0;
-    long long offset = PNG_SIGNATURE_SIZE;
-    const long long end = static_cast<long long>(size);
-    while (offset + 8 <= end)
-    {
-        const long long length = BigEndian(data + offset, 4);
-        if (std::memcmp(data + offset + 4, "IDAT", 4) == 0)
-            dataLength += length;
-        if (std::memcmp(data + offset + 4, "IEND", 4) == 0)
-            break;
-        offset += 12 + length;
-    }
+    ForEachPngDataChunk(data, size, [&dataLength](const unsigned char*, long long statedLength, long long) {
+        dataLength += statedLength;
+        return true;
+    });
     if (dataLength <= header.maxDataSize)
         return std::string();
     return "the PNG file's picture data is " + std::to_string(dataLength) + " bytes, far more than a " +

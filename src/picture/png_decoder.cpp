@@ -206,8 +206,8 @@ bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
     decoding->channels = png_get_channels(png, info);
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
-    const bool expectedChannels = indexed ? decoding->channels == 1 : decoding->channels == 3 || decoding->channels == 4;
-    if (!expectedChannels ||
+    const bool layoutExpected = indexed ? decoding->channels == 1 : decoding->channels == 3 || decoding->channels == 4;
+    if (!layoutExpected ||
         rowBytes != static_cast<std::size_t>(width) * decoding->channels)
         png_error(png, "unexpected layout after conversion");
     decoding->pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));

@@ -1,5 +1,7 @@
 #include "picture/png_inflated_size.h"
 
+#include "picture/png_chunks.h"
+
 #include <cstring>
 
 #include <zlib.h>
@@ -7,13 +9,7 @@
 namespace
 {
 
-constexpr std::size_t PNG_SIGNATURE_SIZE = 8;
 constexpr uInt SCRATCH_SIZE = 64 * 1024;
-
-long long BigEndian32(const unsigned char* bytes)
-{
-    return (static_cast<long long>(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
-}
 
 long long FilteredRowsSize(long long columns, long long rows, int bitsPerPixel)
 {
@@ -73,24 +69,12 @@ bool PngDataInflatesPast(const unsigned char* data, std::size_t size, long long 
         return false;
     unsigned char scratch[SCRATCH_SIZE];
     InflateCount count;
-    // Chunk lengths are below 2^32 and the offset stays within the file, so
-    // the sums stay far inside long long; a chunk running past the file's
-    // end is cut at it (libpng refuses the file for that).
-    const long long end = static_cast<long long>(size);
-    long long offset = PNG_SIGNATURE_SIZE;
-    while (offset + 8 <= end && !count.ended)
-    {
-        const long long length = BigEndian32(data + offset);
-        const unsigned char* type = data + offset + 4;
-        if (std::memcmp(type, "IEND", 4) == 0)
-            break;
-        if (std::memcmp(type, "IDAT", 4) == 0)
-        {
-            const long long available = end - (offset + 8) < length ? end - (offset + 8) : length;
-            InflateChunk(stream, data + offset + 8, static_cast<uInt>(available), limit, scratch, count);
-        }
-        offset += 12 + length;
-    }
+    // A chunk running past the file's end is cut at it (libpng refuses the
+    // file for that); held lengths are below 2^32, as uInt takes them.
+    ForEachPngDataChunk(data, size, [&](const unsigned char* chunkData, long long, long long heldLength) {
+        InflateChunk(stream, chunkData, static_cast<uInt>(heldLength), limit, scratch, count);
+        return !count.ended;
+    });
     inflateEnd(&stream);
     return count.produced > limit;
 }

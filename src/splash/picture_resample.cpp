@@ -167,9 +167,10 @@ wxImage ResampledPicture(const wxImage& source, const wxSize& size)
         return source.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     wxImage target(size, false);
     if (source.HasAlpha())
+    {
         target.SetAlpha();
-    if (source.HasAlpha())
         BicubicResampler<4>(source, size).Into(target);
+    }
     else
         BicubicResampler<3>(source, size).Into(target);
     return target;
