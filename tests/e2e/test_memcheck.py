@@ -16,7 +16,9 @@ from support import REPO, SLOWDOWN
 from support.desktop import matching, wait_until
 from support.valgrind import memcheck_command
 
-pytestmark = pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program")
+pytestmark = [pytest.mark.skipif(ON_WINE, reason="valgrind runs the Linux program"),
+              pytest.mark.skipif("FRONTEND_MEMCHECK_UNAVAILABLE" in os.environ,
+                                 reason=f"no programs for valgrind: {os.environ.get('FRONTEND_MEMCHECK_UNAVAILABLE')}")]
 
 SOURCE_TREE = REPO / "src"
 

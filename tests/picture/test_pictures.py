@@ -27,6 +27,9 @@ FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
 # Each build of the loader, by the variable that names its probe.
 BUILDS = {
     "debug": "FRONTEND_PICTURE_PROBE",
+    # valgrind's: a Debug build without sanitizers, which the test build may
+    # hold (valgrind and AddressSanitizer exclude each other).
+    "memcheck": "FRONTEND_PICTURE_PROBE_MEMCHECK",
     "release": "FRONTEND_PICTURE_PROBE_RELEASE",
     "ubsan": "FRONTEND_PICTURE_PROBE_UBSAN",
     "wine": "FRONTEND_PICTURE_PROBE_WINDOWS",
@@ -49,7 +52,7 @@ def wine_prefix(tmp_path_factory):
 
 def run_probe(build, arguments, paths, under_valgrind=False, wine_prefix=None):
     """The probe's standard output for `paths`, after `arguments`."""
-    probe = probe_of(build)
+    probe = probe_of("memcheck" if under_valgrind else build)
     env = None
     if build == "wine":
         command = ["wine", probe] + arguments + [windows_path(path) for path in paths]
