@@ -2,11 +2,11 @@
 
 #include "app/game_launcher.h"
 #include "app/installation_directory.h"
-#include "app/settings_check_report.h"
+#include "app/settings_check.h"
 #include "app/startup_mode.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
-#include "settings/settings_file.h"
+#include "settings/settings_review.h"
 #include "splash/splash_frame.h"
 
 #include <cstdlib>
@@ -57,13 +57,13 @@ bool FrontendApp::OnInit()
     // A mod maker's settings are checked whole before anything starts: a
     // refused file starts no game and writes nothing, and the program ends
     // with a failure status once the player has seen why.
-    const SettingsReading reading = LoadSettings();
-    if (!reading.refusal.empty())
+    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    if (!review.errors.empty())
     {
-        ShowRefusal(reading.refusal);
+        ShowRefusal(review.Refusal());
         return false;
     }
-    const Settings& settings = reading.settings;
+    const Settings& settings = review.settings;
 
     EnterInstallationDirectory(settings);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/bmp_fields.h"
+#include "picture/picture_bounds.h"
 
 #include <cstddef>
 #include <string>
@@ -41,7 +42,7 @@ struct BmpRefusal
 // itself overflow.
 //
 // `data` holds the first `size` bytes of a file of `fileSize` bytes: the
-// headers (BMP_HEADERS_SIZE bytes) are enough to refuse a picture larger than
+// headers (BMP_HEADERS_SIZE bytes, picture_bounds.h) are enough to refuse a picture larger than
 // a splash can be, or a file larger or shorter than its picture, before
 // anything more is read; the whole file is needed for the rest.
 BmpRefusal FindBmpDamage(const unsigned char* data, std::size_t size, std::size_t fileSize,
@@ -85,24 +86,3 @@ struct BmpHeaderResult
 // the pixels, in the rows' order, for a file of `fileSize` bytes.
 BmpHeaderResult JudgeBmpHeader(const BmpFields& fields, std::size_t fileSize,
                                RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
-
-// Headers of every kind the reader knows fit in this many leading bytes.
-constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
-
-// The largest picture the check lets through: 4096 pixels a side and 4096 x
-// 2304 in all, landscape or portrait. A splash is never larger than the
-// screen it shows on; this holds the largest screens short of 8K (4K UHD,
-// 3840 x 2160, and 4096 x 2304), and the measured cost of the largest
-// picture allowed must stay within 2 s of the end of the wait and 512 MiB,
-// which an 8K picture does not. reader_conditions.md says more,
-// bench/results/picture-bound.md has the figures.
-constexpr int MAX_PICTURE_SIDE = 4096;
-constexpr long long MAX_PICTURE_PIXELS = 4096LL * 2304;
-
-// No file the check lets through is longer than this: the largest picture
-// with the largest headers and colour table, at 4 bytes a pixel (32 bits;
-// RLE is held to less), and the padding some writers add.
-constexpr long long BMP_PADDING_ALLOWED = 64 * 1024;
-constexpr long long MAX_BMP_FILE_SIZE =
-    static_cast<long long>(BMP_HEADERS_SIZE) + 256 * 4 + 4 * MAX_PICTURE_PIXELS + 4 * MAX_PICTURE_SIDE + 2 +
-    BMP_PADDING_ALLOWED;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picture/decoded_pixels.h"
-#include "picture/picture_format.h"
+#include "picture/bmp_structure.h"
+#include "picture/picture_bounds.h"
 #include "picture/picture_headers.h"
 
 #include <cstddef>
@@ -9,16 +9,36 @@
 
 #include <wx/image.h>
 
-// PNG and JPEG, which the front end decodes with libpng and libjpeg itself,
-// with their limits set, rather than through the toolkit's handlers (those
-// keep the decoders to themselves).
+// PNG and JPEG as rows of the kinds' table (picture_kinds.h), which the
+// front end decodes with libpng and libjpeg itself, with their limits set,
+// rather than through the toolkit's handlers (those keep the decoders to
+// themselves). The header holds the picture's size, checked against the
+// bound, and the file's length against the largest encoding of that
+// picture. Decoded, transparent pixels keep their alpha, which the window
+// draws over its background. A delta walk is BMP's alone.
 
-// The header of a PNG or JPEG file whose first `size` bytes are in `data`.
-PictureHeader ReadCompressedPictureHeader(PictureFormat format, const unsigned char* data, std::size_t size,
-                                          const PictureBounds& bounds);
+enum class Compressed
+{
+    Png,
+    Jpeg
+};
 
-// Decodes a whole PNG or JPEG file, its header checked first; an empty image
-// and `refusal` set when it cannot be shown. Transparent pixels keep their
-// alpha, which the window draws over its background.
-wxImage DecodeCompressedPicture(PictureFormat format, const unsigned char* data, std::size_t size,
-                                const PictureBounds& bounds, std::string& refusal);
+PictureHeader ReadCompressedFileHeader(Compressed format, const unsigned char* data, std::size_t size,
+                                       long long fileSize, const PictureBounds& bounds);
+wxImage DecodeCompressedFile(Compressed format, const unsigned char* data, std::size_t size,
+                             const PictureBounds& bounds, std::string& refusal);
+
+// The same for one format, as the table's rows take them.
+template <Compressed format>
+PictureHeader ReadCompressedFileHeader(const unsigned char* data, std::size_t size, long long fileSize,
+                                       const PictureBounds& bounds)
+{
+    return ReadCompressedFileHeader(format, data, size, fileSize, bounds);
+}
+
+template <Compressed format>
+wxImage DecodeCompressedFile(const unsigned char* data, std::size_t size, const PictureBounds& bounds, RleDeltaWalk,
+                             std::string& refusal)
+{
+    return DecodeCompressedFile(format, data, size, bounds, refusal);
+}

@@ -1,5 +1,7 @@
 #include "picture/jpeg_decoder.h"
 
+#include "picture/picture_bounds.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,6 @@
 
 namespace
 {
-
-// The decoder's working memory beside the picture: a progressive picture
-// of the largest size keeps every coefficient, 2 bytes a sample, four
-// components at the most (75 MiB), plus its tables and row buffers.
-constexpr long JPEG_WORKING_MEMORY_LIMIT = 160L * 1024 * 1024;
 
 struct JpegDecoding
 {

@@ -4,11 +4,6 @@
 
 #include <cstddef>
 
-// A progressive JPEG may hold any number of scans, each a pass over the
-// whole picture; libjpeg has no limit of its own. Real encoders write about
-// ten; a few hundred is the most any sane file needs.
-constexpr int MAX_JPEG_SCANS = 200;
-
 // Decodes a whole JPEG file held in memory with libjpeg, within `bounds`.
 // Returns true and fills `out` with the picture; otherwise false, with
 // nothing allocated and `out->reason` saying what libjpeg refused. A

@@ -1,6 +1,7 @@
 #include "picture/picture_headers.h"
 
-#include "picture/picture_format.h"
+#include "picture/byte_order.h"
+#include "picture/picture_bounds.h"
 #include "picture/png_chunks.h"
 
 #include <cstring>
@@ -9,8 +10,6 @@
 namespace
 {
 
-// zlib's and deflate's own framing beside the largest encoding's rows.
-constexpr long long PNG_DATA_SLACK = 64 * 1024;
 // Signature, then the chunk's length, type, 13 bytes of fields and CRC.
 constexpr std::size_t PNG_HEADER_END = PNG_SIGNATURE_SIZE + 8 + 13 + 4;
 
@@ -19,6 +18,19 @@ PictureHeader Refuse(std::string why)
     PictureHeader header;
     header.refusal = std::move(why);
     return header;
+}
+
+// The size bound, as BMP's rows hold it too (the splash's, unless a fuzzer's
+// control passes another). Empty when the picture fits, else the refusal.
+std::string PictureSizeRefusal(long long width, long long height, const PictureBounds& bounds)
+{
+    // Both values come from 32-bit header fields: their product cannot
+    // overflow long long.
+    if (width <= bounds.maxSide && height <= bounds.maxSide && width * height <= bounds.maxPixels)
+        return std::string();
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, larger than a splash can be (at most " + std::to_string(bounds.maxSide) + " a side and " +
+           std::to_string(bounds.maxPixels) + " in all): scale it down";
 }
 
 // Checks the size the header claims; both values are below 2^32, so their

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "picture/decoded_pixels.h"
+#include "picture/picture_bounds.h"
 
 // What a PNG or JPEG file says of its picture before any decoder sees it:
 // enough to refuse a picture larger than a splash can be, or a file much
@@ -28,10 +28,6 @@ struct PictureHeader
     // longer than this.
     long long maxDataSize = 0;
 };
-
-// Room for what a file may carry besides its picture (text, a colour
-// profile, EXIF with its thumbnail), at either end of it.
-constexpr long long PICTURE_METADATA_ALLOWED = 16LL * 1024 * 1024;
 
 // `data` holds the first `size` bytes of a PNG file: its signature and the
 // header chunk (IHDR).

@@ -1,19 +1,17 @@
 #include "picture/picture_loader.h"
 
-#include "picture/bmp_reader.h"
-#include "picture/bmp_structure.h"
-#include "picture/compressed_picture.h"
-#include "picture/picture_format.h"
+#include "picture/bmp_picture.h"
+#include "picture/picture_kinds.h"
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 
 namespace
 {
@@ -39,31 +37,106 @@ bool ReadUpTo(wxFile& file, std::vector<unsigned char>& contents, std::size_t si
     return ReadFully(file, contents.data() + held, size - held, path);
 }
 
-// A PNG or JPEG file: its header first, read as far as it goes (a JPEG's
-// frame header may follow EXIF and colour profiles), then, when the picture
-// is within the bound and the file not much longer than it can be, the
-// rest. False, with the reason logged, when the file is refused.
-bool ReadCompressedPicture(wxFile& file, std::vector<unsigned char>& contents, std::size_t fileSize,
-                           PictureFormat format, const wxString& path)
+// The one dispatch over the kinds, from memory: the kind's decoder within
+// `bounds` (BMP's check with its delta walk), or the kind named in the
+// refusal when the front end does not show it.
+wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxString& path,
+                      const PictureBounds& bounds, RleDeltaWalk deltas)
 {
+    const PictureKind& kind = RecognisePictureKind(contents, size);
+    if (kind.decode == nullptr)
+    {
+        LogRefusal(path, wxString(UnshownKindRefusal(kind)));
+        return wxImage();
+    }
+    std::string refusal;
+    const wxImage image = kind.decode(contents, size, bounds, deltas, refusal);
+    if (!refusal.empty())
+        LogRefusal(path, wxString(refusal));
+    else if (!image.IsOk())
+        // Reading from memory, the toolkit's reader cannot name the file: say which.
+        wxLogError(_("Failed to load image from file \"%s\"."), path);
+    return image;
+}
+
+enum class WhenMissing
+{
+    LogIt,
+    SayNothing
+};
+
+// The picture's directory may be writable by others: whatever sits at the
+// path is opened once, and only a regular file is read, from that one
+// descriptor. The check and the reader see the same bytes. Null, with the
+// reason logged (unless a missing file is no fault), when there is nothing
+// to read.
+std::unique_ptr<wxFile> OpenPicture(const wxString& path, WhenMissing whenMissing)
+{
+    platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
+    if (opened.status == platform::OpenedFile::Status::Missing)
+    {
+        // The toolkit's own words for it.
+        if (whenMissing == WhenMissing::LogIt)
+            wxLogError(_("Can't load image from file '%s': file does not exist."), path);
+        return nullptr;
+    }
+    if (!opened.file)
+        LogRefusal(path, opened.reason);
+    return std::move(opened.file);
+}
+
+bool LengthOf(wxFile& file, const wxString& path, std::size_t& fileSize)
+{
+    const wxFileOffset length = file.Length();
+    if (length == wxInvalidOffset)
+    {
+        LogRefusal(path, "the file's length is unknown");
+        return false;
+    }
+    // A 64-bit offset, and size_t is 64 bits wide on every platform built.
+    static_assert(sizeof(std::size_t) >= sizeof(wxFileOffset), "a file's length must fit size_t");
+    fileSize = static_cast<std::size_t>(length);
+    return true;
+}
+
+// The kind's judgement of the header `contents` holds. A kind the front end
+// does not show is named, not handed to a reader; a file its headers cannot
+// bound is held to the largest BMP's length first.
+PictureHeader JudgeHeader(const PictureKind& kind, const std::vector<unsigned char>& contents, std::size_t fileSize)
+{
+    const long long length = static_cast<long long>(fileSize);
+    if (kind.readHeader != nullptr)
+        return kind.readHeader(contents.data(), contents.size(), length, SplashPictureBounds());
+    PictureHeader header = HoldToTheLargestBmp(length);
+    if (header.verdict == PictureHeader::Verdict::Sound)
+    {
+        header.verdict = PictureHeader::Verdict::Refused;
+        header.refusal = UnshownKindRefusal(kind);
+    }
+    return header;
+}
+
+// The headers alone rule out a picture larger than a splash can be, or a
+// file larger or shorter than its picture, before anything more is read or
+// a reader allocates the picture. Reads the first BMP_HEADERS_SIZE bytes,
+// and on as far as the kind's header goes (a JPEG's frame header may follow
+// EXIF and colour profiles). False, with the reason logged, when the file
+// is refused.
+bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, std::vector<unsigned char>& contents)
+{
+    contents.resize(std::min(fileSize, BMP_HEADERS_SIZE));
+    if (!ReadFully(file, contents.data(), contents.size(), path))
+        return false;
+    const PictureKind& kind = RecognisePictureKind(contents.data(), contents.size());
     for (;;)
     {
-        const PictureHeader header =
-            ReadCompressedPictureHeader(format, contents.data(), contents.size(), SplashPictureBounds());
+        const PictureHeader header = JudgeHeader(kind, contents, fileSize);
+        if (header.verdict == PictureHeader::Verdict::Sound)
+            return true;
         if (header.verdict == PictureHeader::Verdict::Refused)
         {
             LogRefusal(path, wxString(header.refusal));
             return false;
-        }
-        if (header.verdict == PictureHeader::Verdict::Sound)
-        {
-            const std::string tooLong = FileLengthRefusal(header, static_cast<long long>(fileSize));
-            if (!tooLong.empty())
-            {
-                LogRefusal(path, wxString(tooLong));
-                return false;
-            }
-            return ReadUpTo(file, contents, fileSize, path);
         }
         if (header.bytesNeeded > fileSize)
         {
@@ -78,120 +151,16 @@ bool ReadCompressedPicture(wxFile& file, std::vector<unsigned char>& contents, s
     }
 }
 
-// Every kind's decoding from memory: PNG and JPEG within `bounds`, BMP
-// through the structure check (with its delta walk) and the toolkit's reader.
-wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                      const PictureBounds& bounds, RleDeltaWalk deltas)
-{
-    wxImage image;
-    const PictureFormat format = RecognisePictureFormat(contents, size);
-    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
-    {
-        std::string refusal;
-        image = DecodeCompressedPicture(format, contents, size, bounds, refusal);
-        if (!refusal.empty())
-            LogRefusal(path, wxString(refusal));
-        return image;
-    }
-    if (format != PictureFormat::Bmp)
-    {
-        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
-        return image;
-    }
-    // The toolkit's BMP reader trusts what the file says; a damaged file
-    // could make it write outside the picture.
-    const BmpRefusal damage = FindBmpDamage(contents, size, size, deltas);
-    if (damage.Refused())
-    {
-        LogRefusal(path, wxString(damage.reason));
-        return image;
-    }
-
-    wxMemoryInputStream stream(contents, size);
-    // A file cut short leaves a half-read picture behind; show none instead.
-    // Reading from memory, the toolkit cannot name the file: say which.
-    if (!ReadBmpStream(image, stream))
-    {
-        image.Destroy();
-        wxLogError(_("Failed to load image from file \"%s\"."), path);
-    }
-    return image;
-}
-
-enum class WhenMissing
-{
-    LogIt,
-    SayNothing
-};
-
+// Open, measure, judge the headers, read the rest, decode: each step logs
+// why it stops, and a stop gives the empty image.
 wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
 {
-    wxImage image;
-    // The picture's directory may be writable by others: whatever sits at
-    // the path is opened once, and only a regular file is read, from that
-    // one descriptor. The check and the reader see the same bytes.
-    platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
-    if (opened.status == platform::OpenedFile::Status::Missing)
-    {
-        if (whenMissing == WhenMissing::SayNothing)
-            return image;
-        // The toolkit's own words for it.
-        wxLogError(_("Can't load image from file '%s': file does not exist."), path);
-        return image;
-    }
-    if (!opened.file)
-    {
-        LogRefusal(path, opened.reason);
-        return image;
-    }
-    wxFile& file = *opened.file;
-    const wxFileOffset length = file.Length();
-    if (length == wxInvalidOffset)
-    {
-        LogRefusal(path, "the file's length is unknown");
-        return image;
-    }
-    // A 64-bit offset, and size_t is 64 bits wide on every platform built.
-    static_assert(sizeof(std::size_t) >= sizeof(wxFileOffset), "a file's length must fit size_t");
-    const std::size_t fileSize = static_cast<std::size_t>(length);
-
-    // The headers alone rule out a picture larger than a splash can be, or
-    // a file larger or shorter than its picture, before anything more is
-    // read or the reader allocates the picture.
-    std::vector<unsigned char> contents(std::min(fileSize, BMP_HEADERS_SIZE));
-    if (!ReadFully(file, contents.data(), contents.size(), path))
-        return image;
-    const PictureFormat format = RecognisePictureFormat(contents.data(), contents.size());
-    if (format == PictureFormat::Png || format == PictureFormat::Jpeg)
-    {
-        if (!ReadCompressedPicture(file, contents, fileSize, format, path))
-            return image;
-        return DecodeSplashPicture(contents.data(), contents.size(), path);
-    }
-    const BmpRefusal damage = FindBmpDamage(contents.data(), contents.size(), fileSize);
-    if (damage.Refused())
-    {
-        LogRefusal(path, wxString(damage.reason));
-        return image;
-    }
-    // Headers the check cannot bound the file by (no BMP, or one the reader
-    // refuses by itself): no picture the check lets through comes in a
-    // longer file.
-    if (length > MAX_BMP_FILE_SIZE)
-    {
-        LogRefusal(path, wxString::Format("the file is %lld bytes, larger than any picture it may hold",
-                                          static_cast<long long>(length)));
-        return image;
-    }
-    // Kinds the front end does not show are named, not handed to a reader.
-    if (format != PictureFormat::Bmp)
-    {
-        LogRefusal(path, wxString(UnshownFormatRefusal(format)));
-        return image;
-    }
-
-    if (!ReadUpTo(file, contents, fileSize, path))
-        return image;
+    const std::unique_ptr<wxFile> file = OpenPicture(path, whenMissing);
+    std::size_t fileSize = 0;
+    std::vector<unsigned char> contents;
+    if (!file || !LengthOf(*file, path, fileSize) || !ReadHeaders(*file, fileSize, path, contents) ||
+        !ReadUpTo(*file, contents, fileSize, path))
+        return wxImage();
     return DecodeSplashPicture(contents.data(), contents.size(), path);
 }
 

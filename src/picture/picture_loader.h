@@ -1,13 +1,12 @@
 #pragma once
 
 #include "picture/bmp_structure.h"
+#include "picture/picture_bounds.h"
 
 #include <cstddef>
 
 #include <wx/image.h>
 #include <wx/string.h>
-
-struct PictureBounds;
 
 // Loads the splash picture from a BMP, PNG or JPEG file, whatever its name
 // says: the content decides. A missing, unreadable or damaged

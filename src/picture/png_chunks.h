@@ -1,20 +1,12 @@
 #pragma once
 
+#include "picture/byte_order.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 constexpr std::size_t PNG_SIGNATURE_SIZE = 8;
-
-// A big-endian number of `count` bytes (at most 4), as PNG and JPEG store
-// their fields.
-inline long long BigEndian(const unsigned char* bytes, int count)
-{
-    long long value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
 
 // Walks a whole PNG file's data chunks (IDAT), in order, up to its end
 // chunk: `visit(chunkData, statedLength, heldLength)` gets each one's data,

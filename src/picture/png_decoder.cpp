@@ -1,5 +1,6 @@
 #include "picture/png_decoder.h"
 
+#include "picture/picture_bounds.h"
 #include "picture/png_inflated_size.h"
 
 #include <cstdio>
@@ -15,11 +16,6 @@
 
 namespace
 {
-
-// Chunks libpng may allocate for are held to this (text, profiles and
-// unknown chunks are skipped anyway); a splash needs none of them.
-constexpr png_alloc_size_t CHUNK_ALLOCATION_LIMIT = 1024 * 1024;
-constexpr png_uint_32 CHUNK_CACHE_LIMIT = 64;
 
 struct PngDecoding
 {
@@ -76,8 +72,8 @@ void SetLimits(png_structp png, const PictureBounds& bounds)
 {
     const png_uint_32 side = static_cast<png_uint_32>(bounds.maxSide);
     png_set_user_limits(png, side, side);
-    png_set_chunk_cache_max(png, CHUNK_CACHE_LIMIT);
-    png_set_chunk_malloc_max(png, CHUNK_ALLOCATION_LIMIT);
+    png_set_chunk_cache_max(png, PNG_CHUNK_CACHE_LIMIT);
+    png_set_chunk_malloc_max(png, PNG_CHUNK_ALLOCATION_LIMIT);
     // A damaged file is refused, not repaired: a checksum that fails in any
     // chunk, and every "benign" error, stops the decoding.
     png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);

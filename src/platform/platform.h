@@ -9,7 +9,7 @@
 
 // What the rest of the front end needs from the platform it runs on. Each
 // concern has a pair of sources, one per platform (files_*, paths_*,
-// process_*); CMake picks the right one of each.
+// process_*, command_line_*); CMake picks the right one of each.
 namespace platform
 {
 

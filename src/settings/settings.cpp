@@ -1,10 +1,15 @@
 #include "settings/settings.h"
 
 #include "platform/platform.h"
+#include "settings/setting_keys.h"
 
-wxString Settings::DefaultArgumentsFor(const wxString& modDirectory)
+static_assert(sizeof(GAME_COMMAND_LINE) <= COMMAND_LINE_CAPACITY,
+              "the game command line must fit the launcher's buffer");
+
+Settings::Settings() : waitMilliseconds(0)
 {
-    return GAME_ARGUMENTS_BEFORE_MOD + modDirectory + GAME_ARGUMENTS_AFTER_MOD;
+    for (const SettingKey& key : SettingKeys())
+        key.setCompiledIn(*this);
 }
 
 wxString Settings::CommandLine() const

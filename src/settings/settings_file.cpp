@@ -1,384 +1,63 @@
 #include "settings/settings_file.h"
 
-#include "settings/captured_log.h"
-#include "settings/closest_name.h"
-#include "settings/setting_rules.h"
+#include "platform/platform.h"
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <vector>
-
-#include <wx/debug.h>
-#include <wx/fileconf.h>
-#include <wx/mstream.h>
-#include <wx/strconv.h>
+#include <wx/filename.h>
 
 namespace
 {
 
-// wxFileConfig's stream constructor (wxWidgets 3.2.2, src/common/fileconf.cpp)
-// hands its converter one byte more than the stream held, one that did not
-// come from the stream. Converting exactly the bytes that were read keeps the
-// text to what the file says.
-class ExactUtf8 : public wxMBConv
+// Why the settings file that is there cannot be used, after its name.
+wxString NotRead(const platform::OpenedFile& file)
 {
-public:
-    explicit ExactUtf8(std::size_t length) : m_length(length) {}
-
-    size_t ToWChar(wchar_t* destination, size_t destinationLength, const char* source,
-                   size_t sourceLength = wxNO_LEN) const override
+    using Status = platform::OpenedFile::Status;
+    switch (file.status)
     {
-        const size_t length = sourceLength == wxNO_LEN ? m_length : std::min(sourceLength, m_length);
-        return wxConvUTF8.ToWChar(destination, destinationLength, source, length);
+    case Status::NotRegular:
+        return "is not a regular file";
+    case Status::Link:
+        return "is a link, not a regular file";
+    case Status::TooLarge:
+        return wxString::Format("is larger than %zu bytes", SETTINGS_FILE_MAX_BYTES);
+    default:
+        return "cannot be read: " + file.reason;
     }
+}
 
-    size_t FromWChar(char* destination, size_t destinationLength, const wchar_t* source,
-                     size_t sourceLength = wxNO_LEN) const override
+// Notepad saves "frontend.ini" as frontend.ini.txt while Windows hides known
+// extensions, and a mod maker who adds ".ini" to a name that already ends
+// so makes frontend.ini.ini: the file meant as the settings, when nothing
+// has the right name. Only whether something is at the name counts; it is
+// never opened.
+wxString MistakenName(const wxString& path)
+{
+    for (const char* extension : {".txt", ".ini"})
     {
-        return wxConvUTF8.FromWChar(destination, destinationLength, source, sourceLength);
+        const wxString mistaken = path + extension;
+        if (wxFileName::Exists(mistaken, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            return mistaken;
     }
-
-    wxMBConv* Clone() const override { return new ExactUtf8(m_length); }
-
-private:
-    std::size_t m_length;
-};
-
-using Check = wxString (*)(const wxString& value, Settings& settings);
-
-struct Key
-{
-    const char* section;
-    const char* name;
-    Check check;
-};
-
-// A text setting: kept as written once its rule accepts it.
-template <wxString (*rule)(const wxString&), wxString Settings::*field>
-wxString Text(const wxString& value, Settings& settings)
-{
-    const wxString reason = rule(value);
-    if (reason.empty())
-        settings.*field = value;
-    return reason;
-}
-
-// A rule with its length bound.
-template <wxString (*rule)(const wxString&, std::size_t), std::size_t maxLength>
-wxString Bounded(const wxString& value)
-{
-    return rule(value, maxLength);
-}
-
-namespace rules = setting_rules;
-
-wxString Wait(const wxString& value, Settings& settings)
-{
-    return rules::CheckWait(value, settings.waitMilliseconds);
-}
-
-const Key KEYS[] = {
-    {"Game", "Program", Text<rules::CheckGameProgram, &Settings::gameProgram>},
-    {"Game", "Arguments", Text<rules::CheckGameArguments, &Settings::gameArguments>},
-    {"Game", "ModDirectory", Text<rules::CheckModDirectory, &Settings::modDirectory>},
-    {"Game", "WaitMilliseconds", Wait},
-    {"Splash", "Picture", Text<rules::CheckFileInModDirectory, &Settings::pictureName>},
-    {"Splash", "Marker", Text<rules::CheckFileInModDirectory, &Settings::markerName>},
-    {"Splash", "Title", Text<Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>, &Settings::title>},
-    {"Splash", "ExitButton", Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::exitButtonLabel>},
-    {"Splash", "WebPageButton",
-     Text<Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>, &Settings::webPageButtonLabel>},
-    {"Splash", "CheckBox",
-     Text<Bounded<rules::CheckLabel, rules::CHECK_BOX_LABEL_MAX_LENGTH>, &Settings::checkBoxLabel>},
-    {"Splash", "WebPage", Text<rules::CheckWebPage, &Settings::webPageAddress>},
-};
-
-const Key* FindKey(const wxString& section, const wxString& name)
-{
-    for (const Key& key : KEYS)
-    {
-        if (section.CmpNoCase(key.section) == 0 && name.CmpNoCase(key.name) == 0)
-            return &key;
-    }
-    return nullptr;
-}
-
-bool IsSection(const wxString& name)
-{
-    return std::any_of(std::begin(KEYS), std::end(KEYS),
-                       [&name](const Key& key) { return name.CmpNoCase(key.section) == 0; });
-}
-
-// What follows "is no section ..." or "is no setting ...": the known name
-// the mod maker most likely meant, if one is close.
-wxString SectionSuggestion(const wxString& section)
-{
-    const wxString closest = ClosestName(section, {"Game", "Splash"});
-    return closest.empty() ? wxString() : "; did you mean [" + closest + "]?";
-}
-
-wxString KeySuggestion(const wxString& section, const wxString& name)
-{
-    std::vector<wxString> names;
-    for (const Key& key : KEYS)
-        names.push_back(key.name);
-    const wxString closest = ClosestName(name, names);
-    if (closest.empty())
-        return wxString();
-    const Key* key = std::find_if(std::begin(KEYS), std::end(KEYS),
-                                  [&closest](const Key& known) { return closest == known.name; });
-    if (section.CmpNoCase(key->section) == 0)
-        return "; did you mean " + closest + "?";
-    return wxString("; did you mean ") + closest + " in [" + key->section + "]?";
-}
-
-// The reader's groups or entries at its current path: it lists both the
-// same way.
-using NextName = bool (wxFileConfig::*)(wxString& name, long& index) const;
-
-std::vector<wxString> NamesHere(wxFileConfig& config, NextName first, NextName next)
-{
-    std::vector<wxString> names;
-    wxString name;
-    long index = 0;
-    for (bool more = (config.*first)(name, index); more; more = (config.*next)(name, index))
-        names.push_back(name);
-    return names;
-}
-
-std::vector<wxString> GroupsHere(wxFileConfig& config)
-{
-    return NamesHere(config, &wxFileConfig::GetFirstGroup, &wxFileConfig::GetNextGroup);
-}
-
-std::vector<wxString> EntriesHere(wxFileConfig& config)
-{
-    return NamesHere(config, &wxFileConfig::GetFirstEntry, &wxFileConfig::GetNextEntry);
-}
-
-// Without escapes, the reader would take "bin\mygame.exe" for "binygame.exe"
-// and drop the quotes around a title; escaped, it gives back every value as
-// written. (Its style flag wxCONFIG_USE_NO_ESCAPE_CHARACTERS is not there to
-// set when it reads from a stream.)
-std::string EscapedForTheReader(const std::string& text)
-{
-    std::string escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const char byte : text)
-    {
-        if (byte == '\\' || byte == '"')
-            escaped += '\\';
-        escaped += byte;
-    }
-    return escaped;
-}
-
-// Whether the bytes look like UTF-16 text without its byte order mark: a
-// settings file is mostly ASCII, each character of which UTF-16 writes as
-// its own byte beside a zero byte, so zero bytes are many and fall only on
-// one side of each pair (odd offsets little-endian, `zeroParity` 1; even
-// ones big-endian, 0). UTF-8 text holds no zero byte at all.
-bool LooksLikeUtf16(const std::string& text, std::size_t zeroParity)
-{
-    if (text.size() < 2 || text.size() % 2 != 0)
-        return false;
-    std::size_t zeros = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] != '\0')
-            continue;
-        if (i % 2 != zeroParity)
-            return false;
-        ++zeros;
-    }
-    return zeros * 4 >= text.size();
-}
-
-// Drops a leading byte order mark (Notepad began its UTF-8 files with one for
-// many years); says why the rest is no text the reader may have.
-wxString CheckEncoding(std::string& text)
-{
-    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 || LooksLikeUtf16(text, 1) ||
-        LooksLikeUtf16(text, 0))
-        return "is UTF-16 text (Notepad's \"Unicode\"): save it as UTF-8";
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        text.erase(0, 3);
-    if (text.find('\0') != std::string::npos)
-        return "holds a NUL byte; it is no text file";
-    if (wxConvUTF8.ToWChar(nullptr, 0, text.data(), text.size()) == wxCONV_FAILED)
-        return "is not UTF-8 text (save it as UTF-8)";
     return wxString();
-}
-
-// The reader's complaint in the words of the other refusals.
-wxString AsRefusal(wxString complaint)
-{
-    // The reader names the file it read from, here none.
-    complaint.Replace("file '', ", "");
-    complaint.Replace("file '': ", "");
-    // wxFileConfig::Parse (wxWidgets 3.2.2) counts the first of two equal
-    // keys from 0 and the second from 1: "line 3: key 'a' was first found at
-    // line 1" means line 2.
-    unsigned long firstLine = 0;
-    const wxString firstFound = "was first found at line ";
-    if (complaint.AfterLast(' ').BeforeFirst('.').ToULong(&firstLine) && complaint.Contains(firstFound))
-        complaint = complaint.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
-    if (complaint.EndsWith("."))
-        complaint.RemoveLast();
-    return complaint;
-}
-
-// The toolkit's reader over `text`; what it complained of while reading (a
-// line without '=', a key given twice, text after a section's name) goes to
-// `errors`.
-std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<wxString>& errors)
-{
-    const std::string escaped = EscapedForTheReader(text);
-    wxMemoryInputStream stream(escaped.data(), escaped.size());
-    const CapturedLog complaints;
-    // A section that comes back later in the file trips an assertion about
-    // the reader's bookkeeping for writing the file back, which never
-    // happens here; its keys are read together with the earlier ones, as in
-    // a release of the toolkit without assertions.
-    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
-    auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
-    wxSetAssertHandler(assertions);
-    config->SetExpandEnvVars(false);
-    for (const wxString& complaint : complaints.Messages())
-        errors.push_back(AsRefusal(complaint));
-    return config;
-}
-
-// Why `value` of `key` cannot be used (taking it into `settings` when it
-// can), or an empty string. The arguments go to the game as written, where
-// ';' and quotes may mean something: a comment-like part there is only a
-// warning.
-wxString ReviewValue(const Key& key, const wxString& value, SettingsReview& review)
-{
-    if (std::strcmp(key.name, "Arguments") != 0)
-    {
-        if (const wxString reason = setting_rules::CheckNoComment(value); !reason.empty())
-            return reason;
-        if (const wxString reason = setting_rules::CheckNotQuoted(value); !reason.empty())
-            return reason;
-        return key.check(value, review.settings);
-    }
-    if (const wxString comment = setting_rules::CommentLikePart(value); !comment.empty())
-        review.warnings.push_back("[Game] Arguments end with \"" + comment +
-                                  "\", which the game receives as arguments; if it is a comment, "
-                                  "put it on a line of its own");
-    if (const wxString reason = setting_rules::CheckArgumentQuotes(value); !reason.empty())
-        return reason;
-    return key.check(value, review.settings);
-}
-
-// Takes the keys of `section`, the reader's current path, into the review's
-// settings, and every one that cannot be taken into its errors.
-void ReviewSection(wxFileConfig& config, const wxString& section, SettingsReview& review, bool& argumentsGiven)
-{
-    for (const wxString& inner : GroupsHere(config))
-        review.errors.push_back("[" + section + "/" + inner + "] is no section of these settings");
-    for (const wxString& name : EntriesHere(config))
-    {
-        const Key* key = FindKey(section, name);
-        if (key == nullptr)
-        {
-            review.errors.push_back("[" + section + "] " + name + " is no setting of that section" +
-                                    KeySuggestion(section, name));
-            continue;
-        }
-        wxString value;
-        config.Read(name, &value);
-        value.Trim(true);
-        if (const wxString reason = ReviewValue(*key, value, review); !reason.empty())
-        {
-            review.errors.push_back(wxString("[") + key->section + "] " + key->name + " " + reason);
-            review.refusedKeys.push_back(key->name);
-            continue;
-        }
-        argumentsGiven = argumentsGiven || std::strcmp(key->name, "Arguments") == 0;
-    }
-}
-
-bool WasRefused(const SettingsReview& review, const wxString& key)
-{
-    return std::find(review.refusedKeys.begin(), review.refusedKeys.end(), key) != review.refusedKeys.end();
-}
-
-// What the game's command line needs once every key is read: arguments
-// that load the mod the front end works in, and a length that fits.
-void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
-{
-    Settings& settings = review.settings;
-    if (!argumentsGiven)
-        settings.gameArguments = Settings::DefaultArgumentsFor(settings.modDirectory);
-    else if (!WasRefused(review, "ModDirectory"))
-    {
-        const wxString reason = setting_rules::CheckFsGame(settings.gameArguments, settings.modDirectory);
-        if (!reason.empty())
-            review.errors.push_back("[Game] Arguments " + reason);
-    }
-    const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
-    if (!tooLong.empty())
-        review.errors.push_back("[Game] Program and Arguments " + tooLong);
-}
-
-// Takes every key of the file into the review's settings, in the reader's
-// order, and notes everything wrong with them.
-void ReviewKeys(wxFileConfig& config, SettingsReview& review)
-{
-    for (const wxString& outside : EntriesHere(config))
-        review.errors.push_back("\"" + outside + "\" stands before any section ([Game] or [Splash])");
-
-    bool argumentsGiven = false;
-    for (const wxString& section : GroupsHere(config))
-    {
-        if (!IsSection(section))
-        {
-            review.errors.push_back("[" + section + "] is no section of these settings ([Game] or [Splash])" +
-                                    SectionSuggestion(section));
-            continue;
-        }
-        config.SetPath("/" + section);
-        ReviewSection(config, section, review, argumentsGiven);
-        config.SetPath("/");
-    }
-    ReviewCommandLine(review, argumentsGiven);
 }
 
 } // namespace
 
-SettingsReview ReviewSettings(const std::string& bytes)
+SettingsFile ReadSettingsFile()
 {
-    SettingsReview review;
-    std::string text = bytes;
-    if (const wxString reason = CheckEncoding(text); !reason.empty())
+    SettingsFile settingsFile;
+    const wxString path = platform::ExecutablePathWithExtension("ini");
+    if (path.empty())
+        return settingsFile;
+    const platform::OpenedFile file = platform::ReadRegularFile(path, SETTINGS_FILE_MAX_BYTES, settingsFile.bytes);
+    if (file.status == platform::OpenedFile::Status::Missing)
     {
-        review.errors.push_back(reason);
-        review.unreadable = true;
-        return review;
+        settingsFile.path = MistakenName(path);
+        if (!settingsFile.path.empty())
+            settingsFile.problem = "Windows hid the extension: rename it to " + wxFileName(path).GetFullName();
+        return settingsFile;
     }
-    const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
-    ReviewKeys(*config, review);
-    for (std::vector<wxString>* findings : {&review.errors, &review.warnings})
-    {
-        for (wxString& finding : *findings)
-            finding = setting_rules::WithControlCharactersShown(finding);
-    }
-    return review;
-}
-
-SettingsReading RefusedSettings(const wxString& fileName, const wxString& reason)
-{
-    return {Settings(),
-            fileName + ": " + reason + ". The front end starts nothing until the file is mended or removed."};
-}
-
-SettingsReading ParseSettings(const std::string& bytes, const wxString& fileName)
-{
-    const SettingsReview review = ReviewSettings(bytes);
-    if (!review.errors.empty())
-        return RefusedSettings(fileName, review.errors.front());
-    return {review.settings, wxString()};
+    settingsFile.path = path;
+    if (file.status != platform::OpenedFile::Status::Opened)
+        settingsFile.problem = NotRead(file);
+    return settingsFile;
 }

@@ -4,24 +4,41 @@
 
 #include <wx/string.h>
 
-// Where the splash window's controls go in the band under the picture: Exit
-// and the web page button in one row, the check box under them. Labels that
-// fit leave every control at its fixed spot and the window as wide as the
-// picture; a wider label moves the controls after it right, and the window
-// widens to hold what moved, so that no control covers another.
+// The splash window's layout: every position, spacing and allowance, in
+// device-independent pixels (the window scales them for the display, and
+// the Windows scenarios read them back through the Windows API).
+//
+// The picture at the top left, a strip under it and the band with the
+// controls: Exit and the web page button in one row, the check box under
+// them. Labels that fit leave every control at its fixed spot and the window
+// as wide as the picture; a wider label moves the controls after it right,
+// and the window widens to hold what moved, so that no control covers
+// another.
 
-// The fixed spots, in pixels from the band's top left corner.
+// The band under the picture, and the strip in the panel colour that
+// separates the two.
+inline constexpr int CONTROL_BAND_HEIGHT = 128;
+inline constexpr int STRIP_HEIGHT = 1;
+
+// The fixed spots, from the band's top left corner.
 inline constexpr int BUTTON_ROW_Y = 20;
 inline constexpr int CHECK_BOX_ROW_Y = 50;
 inline constexpr int EXIT_BUTTON_X = 30;
 inline constexpr int WEB_PAGE_BUTTON_X = 150;
 inline constexpr int CHECK_BOX_X = 30;
+
 // Between a control and the one after it in a row when a label pushes; the
 // band's left margin, kept on the right of a window that widened.
 inline constexpr int CONTROL_GAP = 8;
 inline constexpr int BAND_MARGIN = 30;
 
-// The controls' widths as the toolkit sizes them for their labels.
+// Room left for the caption and borders where the toolkit cannot yet tell
+// their size: GTK learns it from the window manager only once the window is
+// on the screen. Generous for the usual title bars, so the whole window fits.
+inline constexpr int FRAME_ALLOWANCE_WIDTH = 16;
+inline constexpr int FRAME_ALLOWANCE_HEIGHT = 48;
+
+// The controls' widths for their labels, in device-independent pixels.
 struct ControlWidths
 {
     int exitButton = 0;

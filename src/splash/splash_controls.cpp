@@ -4,30 +4,52 @@
 
 #include <wx/frame.h>
 
-SplashControls AddSplashControls(wxWindow* frame, const Settings& settings, int bandTop, int pictureWidth)
+namespace
 {
-    // The controls are the frame's own children; made at their fixed spots,
-    // they take the width their labels need, and only then is it known
-    // whether one must move.
+
+void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
+{
+    control->SetSize(wxRect(position, control->GetBestSize()));
+}
+
+} // namespace
+
+SplashControls AddSplashControls(wxWindow* frame, const Settings& settings)
+{
+    // The controls are the frame's own children; they take the width their
+    // labels need, and only then is it known whether one must move.
     SplashControls controls;
-    controls.exitButton = new wxButton(frame, ID_EXIT_BUTTON, settings.exitButtonLabel,
-                                       wxPoint(EXIT_BUTTON_X, bandTop + BUTTON_ROW_Y));
-    controls.webPageButton = new wxButton(frame, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel,
-                                          wxPoint(WEB_PAGE_BUTTON_X, bandTop + BUTTON_ROW_Y));
-    controls.checkBox = new wxCheckBox(frame, ID_CHECK_BOX, settings.checkBoxLabel,
-                                       wxPoint(CHECK_BOX_X, bandTop + CHECK_BOX_ROW_Y));
-    controls.widths = {controls.exitButton->GetSize().GetWidth(), controls.webPageButton->GetSize().GetWidth(),
-                       controls.checkBox->GetSize().GetWidth()};
-    controls.layout = LayOutControls(controls.widths, pictureWidth);
-    if (controls.layout.webPageButtonMoved)
-        controls.webPageButton->Move(controls.layout.webPageButtonX, bandTop + BUTTON_ROW_Y);
+    controls.exitButton = new wxButton(frame, ID_EXIT_BUTTON, settings.exitButtonLabel);
+    controls.webPageButton = new wxButton(frame, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel);
+    controls.checkBox = new wxCheckBox(frame, ID_CHECK_BOX, settings.checkBoxLabel);
     return controls;
+}
+
+MeasuredLayout LayOutSplashControls(const SplashControls& controls, int pictureWidth)
+{
+    const wxWindow* frame = controls.exitButton->GetParent();
+    MeasuredLayout measured;
+    measured.widths = {frame->ToDIP(controls.exitButton->GetBestSize().x),
+                       frame->ToDIP(controls.webPageButton->GetBestSize().x),
+                       frame->ToDIP(controls.checkBox->GetBestSize().x)};
+    measured.layout = LayOutControls(measured.widths, pictureWidth);
+    return measured;
+}
+
+void PlaceSplashControls(const SplashControls& controls, const ControlLayout& layout, int bandTop)
+{
+    const wxWindow* frame = controls.exitButton->GetParent();
+    const int buttonRow = bandTop + frame->FromDIP(BUTTON_ROW_Y);
+    PlaceAtBestSize(controls.exitButton, wxPoint(frame->FromDIP(layout.exitButtonX), buttonRow));
+    PlaceAtBestSize(controls.webPageButton, wxPoint(frame->FromDIP(layout.webPageButtonX), buttonRow));
+    PlaceAtBestSize(controls.checkBox,
+                    wxPoint(frame->FromDIP(layout.checkBoxX), bandTop + frame->FromDIP(CHECK_BOX_ROW_Y)));
 }
 
 std::vector<wxString> DescribeSplashLayout(const Settings& settings, int pictureWidth)
 {
     wxFrame* hidden = new wxFrame(nullptr, wxID_ANY, settings.title);
-    const SplashControls controls = AddSplashControls(hidden, settings, 0, pictureWidth);
+    const MeasuredLayout measured = LayOutSplashControls(AddSplashControls(hidden, settings), pictureWidth);
     hidden->Destroy();
-    return DescribeLayout(controls.layout, controls.widths);
+    return DescribeLayout(measured.layout, measured.widths);
 }

@@ -3,24 +3,38 @@
 #include "settings/settings.h"
 #include "splash/control_layout.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 
-// The splash window's three controls, made with the settings' labels and
-// laid out for the widths the toolkit gives them.
+// The splash window's three controls, made with the settings' labels.
 struct SplashControls
 {
     wxButton* exitButton = nullptr;
     wxButton* webPageButton = nullptr;
     wxCheckBox* checkBox = nullptr;
+};
+
+// Adds the controls to `frame`, not yet placed.
+SplashControls AddSplashControls(wxWindow* frame, const Settings& settings);
+
+// The one measuring of the controls: their best sizes for their labels (which
+// follow the fonts, and so the display's scale) in device-independent
+// pixels, and where they go for those under a picture `pictureWidth`
+// device-independent pixels wide. The window places them so; --check
+// describes the same layout.
+struct MeasuredLayout
+{
     ControlWidths widths;
     ControlLayout layout;
 };
+MeasuredLayout LayOutSplashControls(const SplashControls& controls, int pictureWidth);
 
-// Adds the controls to `frame`, in the band whose top edge is at `bandTop`
-// under a picture `pictureWidth` pixels wide. The frame's size is the
-// caller's: layout.clientWidth says how wide it must be.
-SplashControls AddSplashControls(wxWindow* frame, const Settings& settings, int bandTop, int pictureWidth);
+// Puts the controls where `layout` says, in the band whose top edge is
+// `bandTop` pixels of the frame below its client area's top, each at its
+// best size.
+void PlaceSplashControls(const SplashControls& controls, const ControlLayout& layout, int bandTop);
 
 // What DescribeLayout says of the controls for these settings and picture,
 // measured in a window that is never shown.

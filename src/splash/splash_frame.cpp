@@ -19,22 +19,6 @@ namespace
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-// In device-independent pixels, as are the controls' spots
-// (splash/control_layout.h); the Windows scenarios read them back through
-// the Windows API.
-constexpr int STRIP_HEIGHT = 1;
-
-// Room left for the caption and borders where the toolkit cannot yet tell
-// their size: GTK learns it from the window manager only once the window is
-// on the screen. Generous for the usual title bars, so the whole window fits.
-constexpr int FRAME_ALLOWANCE_WIDTH = 16;
-constexpr int FRAME_ALLOWANCE_HEIGHT = 48;
-
-void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
-{
-    control->SetSize(wxRect(position, control->GetBestSize()));
-}
-
 } // namespace
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
@@ -53,7 +37,7 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_picture(picture),
       m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
-      m_controls(AddSplashControls(this, settings, 0, 0)),
+      m_controls(AddSplashControls(this, settings)),
       m_dontShowAgain(false),
       m_markerUse(markerUse),
       m_markerPath(settings.LocalMarkerPath()),
@@ -83,19 +67,11 @@ void SplashFrame::PlaceEverything()
 {
     m_shownSize = FitPicture(m_picture.Size(), PictureRoom());
     const wxSize picture = FromDIP(m_shownSize);
-    // The labels' widths follow the fonts, which follow the display's DPI.
-    const ControlWidths widths = {ToDIP(m_controls.exitButton->GetBestSize().x),
-                                  ToDIP(m_controls.webPageButton->GetBestSize().x),
-                                  ToDIP(m_controls.checkBox->GetBestSize().x)};
-    const ControlLayout layout = LayOutControls(widths, m_shownSize.x);
+    const ControlLayout layout = LayOutSplashControls(m_controls, m_shownSize.x).layout;
     const int clientWidth = layout.windowWidened ? FromDIP(layout.clientWidth) : picture.x;
     SetClientSize(clientWidth, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
-
     m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
-    const int buttonRow = picture.y + FromDIP(BUTTON_ROW_Y);
-    PlaceAtBestSize(m_controls.exitButton, wxPoint(FromDIP(layout.exitButtonX), buttonRow));
-    PlaceAtBestSize(m_controls.webPageButton, wxPoint(FromDIP(layout.webPageButtonX), buttonRow));
-    PlaceAtBestSize(m_controls.checkBox, wxPoint(FromDIP(layout.checkBoxX), picture.y + FromDIP(CHECK_BOX_ROW_Y)));
+    PlaceSplashControls(m_controls, layout, picture.y);
 }
 
 // The largest picture, in device-independent pixels, that leaves room for

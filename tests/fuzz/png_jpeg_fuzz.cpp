@@ -9,7 +9,7 @@
 // from memory is handed bounds far past a splash's, so that a file claiming
 // a huge picture reaches the decoder's allocation, which the fuzzer's
 // allocation limit must catch.
-#include "picture/decoded_pixels.h"
+#include "picture/picture_bounds.h"
 #include "picture/picture_loader.h"
 #include "scratch_file.h"
 

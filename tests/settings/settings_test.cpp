@@ -1,12 +1,11 @@
 // The settings file's rules and reading, in-process: each rule with a table
 // of good and bad values, the file as the toolkit's reader gives it back,
 // and the compiled-in values when the file leaves a key out.
-#include "common/frontend_constants.h"
+#include "beside_the_program.h"
 #include "settings/closest_name.h"
-#include "platform/platform.h"
+#include "settings/setting_keys.h"
 #include "settings/setting_rules.h"
-#include "settings/settings_check.h"
-#include "settings/settings_file.h"
+#include "settings/settings_review.h"
 #include "web_host_pattern.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/init.h>
-
-#include <stdlib.h>
 
 namespace
 {
@@ -429,17 +422,17 @@ TEST(WebPage, HostRuleIsTheBuildOptionsRule)
 
 // -- reading whole files ------------------------------------------------------
 
-SettingsReading Parse(const std::string& text)
+SettingsReview Parse(const std::string& text)
 {
-    return ParseSettings(text, "mymod.ini");
+    return ReviewSettings(SettingsFile{"mymod.ini", text, wxString()});
 }
 
 TEST(SettingsFile, NoKeysGivesTheCompiledInValuesByteForByte)
 {
     for (const char* text : {"", "; nothing set\n", "[Game]\n[Splash]\n", "\xEF\xBB\xBF"})
     {
-        const SettingsReading reading = Parse(text);
-        ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+        const SettingsReview reading = Parse(text);
+        ASSERT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
         const Settings& settings = reading.settings;
         EXPECT_EQ(settings.CommandLine(), GAME_COMMAND_LINE);
         EXPECT_EQ(settings.waitMilliseconds, GAME_START_WAIT_MILLISECONDS);
@@ -472,8 +465,8 @@ const char FULL_FILE[] = "; every key\r\n"
 
 TEST(SettingsFile, EveryKeyIsTakenAsWritten)
 {
-    const SettingsReading reading = Parse(FULL_FILE);
-    ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    const SettingsReview reading = Parse(FULL_FILE);
+    ASSERT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     const Settings& settings = reading.settings;
     // Backslashes and quotes are no escapes, and no environment variable
     // is expanded.
@@ -491,40 +484,27 @@ TEST(SettingsFile, EveryKeyIsTakenAsWritten)
 
 TEST(SettingsFile, LeftOutArgumentsFollowTheModDirectory)
 {
-    const SettingsReading reading = Parse("[game]\nmoddirectory=orken\n");
-    ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    const SettingsReview reading = Parse("[game]\nmoddirectory=orken\n");
+    ASSERT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.CommandLine(),
               "quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 +set fs_game orken +set r_fullscreen 1");
 
-    const SettingsReading own = Parse("[Game]\nArguments=+set fs_game orken +set a 1\nModDirectory=orken\n");
-    ASSERT_TRUE(own.refusal.empty()) << own.refusal.utf8_str();
+    const SettingsReview own = Parse("[Game]\nArguments=+set fs_game orken +set a 1\nModDirectory=orken\n");
+    ASSERT_TRUE(own.Refusal().empty()) << own.Refusal().utf8_str();
     EXPECT_EQ(own.settings.CommandLine(), "quake3.exe +set fs_game orken +set a 1");
 }
 
 TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
 {
-    const SettingsReading reading = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\nTitle=A\n[game]\nModDirectory=b\n");
-    ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    const SettingsReview reading = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\nTitle=A\n[game]\nModDirectory=b\n");
+    ASSERT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.waitMilliseconds, 5UL);
     EXPECT_EQ(reading.settings.modDirectory, "b");
     EXPECT_EQ(reading.settings.title, "A");
 
-    const SettingsReading twice = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\n[Game]\nWaitMilliseconds=6\n");
-    EXPECT_NE(twice.refusal.Find("line 5: key 'WaitMilliseconds' was first found at line 2"), wxNOT_FOUND)
-        << twice.refusal.utf8_str();
-}
-
-// `text` (ASCII) as UTF-16 in either byte order, with or without the byte
-// order mark Notepad writes.
-std::string Utf16(const std::string& text, bool bigEndian, bool byteOrderMark)
-{
-    std::string bytes = byteOrderMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-    for (const char character : text)
-    {
-        bytes += bigEndian ? '\0' : character;
-        bytes += bigEndian ? character : '\0';
-    }
-    return bytes;
+    const SettingsReview twice = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\n[Game]\nWaitMilliseconds=6\n");
+    EXPECT_NE(twice.Refusal().Find("line 5: key 'WaitMilliseconds' was first found at line 2"), wxNOT_FOUND)
+        << twice.Refusal().utf8_str();
 }
 
 // Each refused file: what the message must name.
@@ -594,8 +574,8 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
     };
     for (const Refusal& refusal : refusals)
     {
-        const SettingsReading reading = Parse(refusal.text);
-        const std::string message(reading.refusal.utf8_str());
+        const SettingsReview reading = Parse(refusal.text);
+        const std::string message(reading.Refusal().utf8_str());
         EXPECT_EQ(message.rfind("mymod.ini: ", 0), 0U) << refusal.name << ": " << message;
         EXPECT_NE(message.find(refusal.named), std::string::npos) << refusal.name << ": " << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << refusal.name << ": one line";
@@ -615,7 +595,7 @@ TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
                              "Marker = seen.cfg\n"
                              "[Audoi]\n"
                              "Volume = 3\n";
-    const SettingsReview review = ReviewSettings(text);
+    const SettingsReview review = Parse(text);
     // The reader lists sections and keys by name, whatever their lines.
     const std::vector<std::string> expected = {
         "[Audoi] is no section of these settings ([Game] or [Splash])",
@@ -635,13 +615,13 @@ TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
     EXPECT_EQ(review.refusedKeys, (std::vector<wxString>{"WaitMilliseconds", "Picture", "Title"}));
 
     // A start shows the first finding, as the only one it names.
-    EXPECT_NE(Parse(text).refusal.Find("mymod.ini: [Audoi] is no section"), wxNOT_FOUND);
+    EXPECT_NE(review.Refusal().Find("mymod.ini: [Audoi] is no section"), wxNOT_FOUND);
 }
 
 TEST(SettingsFile, WhatOnlyWarnsStillStarts)
 {
-    const SettingsReading reading = Parse("[Game]\nArguments = +set fs_game vostrelan +say a ; b\n");
-    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    const SettingsReview reading = Parse("[Game]\nArguments = +set fs_game vostrelan +say a ; b\n");
+    EXPECT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.CommandLine(), "quake3.exe +set fs_game vostrelan +say a ; b");
 }
 
@@ -649,8 +629,8 @@ TEST(SettingsFile, AProgramInTheInstallationItselfIsStartedAsWritten)
 {
     for (const char* program : {".\\bin\\mygame.exe", "./quake3.exe"})
     {
-        const SettingsReading reading = Parse(std::string("[Game]\nProgram = ") + program + "\n");
-        ASSERT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+        const SettingsReview reading = Parse(std::string("[Game]\nProgram = ") + program + "\n");
+        ASSERT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
         EXPECT_EQ(reading.settings.gameProgram, program);
     }
 }
@@ -658,84 +638,12 @@ TEST(SettingsFile, AProgramInTheInstallationItselfIsStartedAsWritten)
 TEST(SettingsFile, TheLongestCommandLineThatFitsIsTaken)
 {
     // "quake3.exe " is 11 bytes: 4084 more make 4095, the buffer less its terminator.
-    const SettingsReading reading = Parse("[Game]\nArguments=" + std::string(4084, 'x') + "\n");
-    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
+    const SettingsReview reading = Parse("[Game]\nArguments=" + std::string(4084, 'x') + "\n");
+    EXPECT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.CommandLine().length(), 4095U);
 }
 
-// -- the file beside the program, and the mod maker's check ----------------
-
-void WriteFile(const wxString& path, const std::string& bytes)
-{
-    wxFile file(path, wxFile::write);
-    ASSERT_TRUE(file.IsOpened()) << path.utf8_str();
-    ASSERT_TRUE(file.Write(bytes.data(), bytes.size()));
-}
-
-// A 24-bit BMP of 2 by 2 pixels, every row padded to four bytes.
-std::string SmallPicture()
-{
-    std::string bytes = "BM";
-    const auto put = [&bytes](unsigned value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(14 + 40 + 16, 4);
-    put(0, 4);
-    put(14 + 40, 4);
-    put(40, 4);
-    put(2, 4);
-    put(2, 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(16, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    bytes += std::string(16, '\x7f');
-    return bytes;
-}
-
-// The test program's own settings file (settings_test.ini beside it) and an
-// empty installation as the working directory; both gone afterwards.
-class BesideTheProgram : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_settings = platform::ExecutablePathWithExtension("ini");
-        ASSERT_FALSE(m_settings.empty());
-        RemoveSettings();
-        char pattern[] = "/tmp/settings-test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_installation = pattern;
-        m_previous = wxGetCwd();
-        ASSERT_TRUE(wxSetWorkingDirectory(m_installation));
-        ASSERT_TRUE(wxMkdir("vostrelan"));
-    }
-
-    void TearDown() override
-    {
-        RemoveSettings();
-        wxSetWorkingDirectory(m_previous);
-        wxFileName::Rmdir(m_installation, wxPATH_RMDIR_RECURSIVE);
-    }
-
-    void RemoveSettings()
-    {
-        for (const char* extension : {"", ".txt", ".ini"})
-        {
-            if (wxFileExists(m_settings + extension))
-                wxRemoveFile(m_settings + extension);
-        }
-    }
-
-    wxString m_settings;
-    wxString m_installation;
-    wxString m_previous;
-};
+// -- the file beside the program ---------------------------------------------
 
 TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
 {
@@ -743,113 +651,22 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
     for (const char* extension : {".txt", ".ini"})
     {
         WriteFile(m_settings + extension, "[Splash]\nTitle = Burgfest\n");
-        const SettingsReading reading = LoadSettings();
-        EXPECT_EQ(reading.refusal, m_settings + extension + ": Windows hid the extension: rename it to " + name +
-                                       ". The front end starts nothing until the file is mended or removed.");
-        const SettingsFindings findings = CheckSettingsForMakers();
-        EXPECT_EQ(findings.errors, (std::vector<wxString>{m_settings + extension +
-                                                          ": Windows hid the extension: rename it to " + name + "."}));
+        const SettingsReview review = ReviewSettings(ReadSettingsFile());
+        EXPECT_EQ(review.Refusal(), m_settings + extension + ": Windows hid the extension: rename it to " + name +
+                                        ". The front end starts nothing until the file is mended or removed.");
         wxRemoveFile(m_settings + extension);
     }
     // Beside the right name, the other is just another file.
     WriteFile(m_settings, "[Splash]\nTitle = Burgfest\n");
     WriteFile(m_settings + ".txt", "[Splash]\nTitle = Other\n");
-    const SettingsReading reading = LoadSettings();
-    EXPECT_TRUE(reading.refusal.empty()) << reading.refusal.utf8_str();
-    EXPECT_EQ(reading.settings.title, "Burgfest");
-}
-
-TEST_F(BesideTheProgram, TheCheckFindsNothingInASoundInstallation)
-{
-    WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
-    const SettingsFindings withoutFile = CheckSettingsForMakers();
-    EXPECT_TRUE(withoutFile.errors.empty() && withoutFile.warnings.empty());
-
-    wxMkdir("orken");
-    wxMkdir("bin");
-    WriteFile("orken/wueste.bmp", SmallPicture());
-    WriteFile("bin/mygame.exe", "MZ");
-    WriteFile(m_settings, "[Game]\nProgram = .\\bin\\mygame.exe\nModDirectory = orken\n"
-                          "Arguments = +set fs_game orken\n[Splash]\nPicture = wueste.bmp\n");
-    const SettingsFindings withFile = CheckSettingsForMakers();
-    EXPECT_TRUE(withFile.errors.empty()) << withFile.errors.front().utf8_str();
-    EXPECT_TRUE(withFile.warnings.empty());
-}
-
-TEST_F(BesideTheProgram, TheCheckListsEveryFindingAsASentenceOfItsOwn)
-{
-    WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
-    WriteFile(m_settings, "[Game]\nArguments = +set fs_game vostrelan ; mine\nWaitMilliseconds = 5 ; ms\n"
-                          "[Splash]\nTitel = Burgfest\nCheckBox = \"Nie wieder\"\n");
-    const SettingsFindings findings = CheckSettingsForMakers();
-    const std::vector<wxString> expected = {
-        m_settings + ": [Game] WaitMilliseconds ends with \"; ms\", which the file keeps as part of the value: "
-                     "a comment goes on a line of its own.",
-        m_settings + ": [Splash] CheckBox is in quotes, which would become part of it: write it without the quotes.",
-        m_settings + ": [Splash] Titel is no setting of that section; did you mean Title?",
-    };
-    EXPECT_EQ(findings.errors, expected);
-    ASSERT_EQ(findings.warnings.size(), 1U);
-    EXPECT_TRUE(findings.warnings[0].StartsWith(m_settings + ": [Game] Arguments end with \"; mine\""));
-}
-
-// Pictures and programs as the start would meet them: (case, what the
-// installation holds beside the settings, the one error's words).
-TEST_F(BesideTheProgram, TheCheckLooksAtThePictureAndAProgramInAFolder)
-{
-    const struct
-    {
-        const char* name;
-        std::string settings;
-        void (*prepare)();
-        const char* error; // nullptr: none
-    } cases[] = {
-        {"missing picture", "", [] {}, "Can't load image from file './vostrelan/yorvex1.bmp': file does not exist."},
-        {"damaged picture", "", [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture().substr(0, 60)); },
-         "Can't load image from file './vostrelan/yorvex1.bmp'"},
-        {"picture that is a directory", "", [] { wxMkdir("vostrelan/yorvex1.bmp"); },
-         "Can't load image from file './vostrelan/yorvex1.bmp'"},
-        {"refused picture name: no second finding", "[Splash]\nPicture = gfx\\a.bmp\n", [] {},
-         "[Splash] Picture names a folder"},
-        {"unreadable file: no finding about the compiled-in picture", Utf16("[Splash]\nTitle=a\n", false, true),
-         [] {}, "is UTF-16 text"},
-        {"missing program", "[Game]\nProgram = bin\\mygame.exe\n",
-         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, "[Game] Program bin\\mygame.exe is not there"},
-        {"program that is a directory", "[Game]\nProgram = ./bin\n",
-         [] {
-             WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
-             wxMkdir("bin");
-         },
-         "[Game] Program ./bin is not a regular file there"},
-        {"plain program name: looked for elsewhere too", "[Game]\nProgram = mygame.exe\n",
-         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, nullptr},
-    };
-    for (const auto& item : cases)
-    {
-        SCOPED_TRACE(item.name);
-        TearDown();
-        SetUp();
-        if (!item.settings.empty())
-            WriteFile(m_settings, item.settings);
-        item.prepare();
-        const SettingsFindings findings = CheckSettingsForMakers();
-        if (item.error == nullptr)
-        {
-            EXPECT_TRUE(findings.errors.empty()) << findings.errors.front().utf8_str();
-            continue;
-        }
-        ASSERT_EQ(findings.errors.size(), 1U) << findings.errors.back().utf8_str();
-        EXPECT_NE(findings.errors[0].Find(item.error), wxNOT_FOUND) << findings.errors[0].utf8_str();
-    }
+    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
+    EXPECT_EQ(review.settings.title, "Burgfest");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    wxInitializer toolkit;
-    if (!toolkit.IsOk())
-        return 2;
-    return RUN_ALL_TESTS();
+    return RunTestsWithTheToolkit(argc, argv);
 }

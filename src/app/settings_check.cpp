@@ -1,13 +1,14 @@
-#include "settings/settings_check.h"
+#include "app/settings_check.h"
 
+#include "app/installation_directory.h"
+#include "common/captured_log.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
-#include "settings/captured_log.h"
-#include "settings/settings_file.h"
-
-#include <algorithm>
+#include "splash/splash_controls.h"
 
 #include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -16,11 +17,6 @@ namespace
 wxString Sentence(const wxString& subject, const wxString& clause)
 {
     return subject + ": " + clause + (clause.EndsWith("?") ? "" : ".");
-}
-
-bool Refused(const SettingsReview& review, const char* key)
-{
-    return std::find(review.refusedKeys.begin(), review.refusedKeys.end(), key) != review.refusedKeys.end();
 }
 
 // The picture as the splash would load it: what the loader refuses, in its
@@ -59,32 +55,59 @@ void CheckProgram(const Settings& settings, const wxString& settingsPath, Settin
         Sentence(settingsPath, "[Game] Program " + program + " " + why + " (the installation is " + wxGetCwd() + ")"));
 }
 
+// How the splash would lay its controls out for these settings: measured in
+// the mod maker's own fonts, against the picture the settings name.
+std::vector<wxString> LayoutFindings(const Settings& settings)
+{
+    // A picture that cannot be used is the check's own finding, not the log's.
+    wxLogNull quiet;
+    const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
+    return DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0);
+}
+
 } // namespace
 
-SettingsFindings CheckSettingsForMakers()
+SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
 {
     SettingsFindings findings;
-    const SettingsFile file = ReadSettingsFile();
-    if (!file.problem.empty())
-    {
-        findings.errors.push_back(Sentence(file.path, file.problem));
-        return findings;
-    }
-    SettingsReview review;
-    if (!file.path.empty())
-        review = ReviewSettings(file.bytes);
     for (const wxString& error : review.errors)
-        findings.errors.push_back(Sentence(file.path, error));
+        findings.errors.push_back(Sentence(review.path, error));
     for (const wxString& warning : review.warnings)
-        findings.warnings.push_back(Sentence(file.path, warning));
+        findings.warnings.push_back(Sentence(review.path, warning));
 
     // A refused name keeps the compiled-in one, which the mod maker did not
     // mean: checking that would only add a finding about the wrong file.
     if (review.unreadable)
         return findings;
-    if (!Refused(review, "ModDirectory") && !Refused(review, "Picture"))
+    if (!review.Refused("ModDirectory") && !review.Refused("Picture"))
         CheckPicture(review.settings, findings);
-    if (!Refused(review, "Program"))
-        CheckProgram(review.settings, file.path, findings);
+    if (!review.Refused("Program"))
+        CheckProgram(review.settings, review.path, findings);
     return findings;
+}
+
+int ReportSettingsCheck()
+{
+    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    // The picture and a program named with a folder are looked for where a
+    // start would look for them, also when the check was started elsewhere;
+    // a refused file's mod directory is no start's, so the compiled-in one
+    // leads there.
+    EnterInstallationDirectory(review.errors.empty() ? review.settings : Settings());
+    SettingsFindings findings = CheckSettingsForMakers(review);
+    if (findings.errors.empty())
+    {
+        for (const wxString& finding : LayoutFindings(review.settings))
+            findings.warnings.push_back(finding);
+    }
+
+    wxString report;
+    for (const wxString& error : findings.errors)
+        report << "error: " << error << "\n";
+    for (const wxString& warning : findings.warnings)
+        report << "warning: " << warning << "\n";
+    if (findings.errors.empty())
+        report << (findings.warnings.empty() ? "No problems found.\n" : "Nothing refuses the start.\n");
+    platform::ShowCheckReport(report, findings.errors.empty());
+    return findings.errors.empty() ? 0 : 1;
 }

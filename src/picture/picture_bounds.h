@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+
+// Every bound the picture loading holds a file to, whatever its kind.
+
+// The largest picture the front end shows: 4096 pixels a side and 4096 x
+// 2304 in all, landscape or portrait. A splash is never larger than the
+// screen it shows on; this holds the largest screens short of 8K (4K UHD,
+// 3840 x 2160, and 4096 x 2304), and the measured cost of the largest
+// picture allowed must stay within 2 s of the end of the wait and 512 MiB,
+// which an 8K picture does not. reader_conditions.md says more,
+// bench/results/picture-bound.md has the figures.
+inline constexpr int MAX_PICTURE_SIDE = 4096;
+inline constexpr long long MAX_PICTURE_PIXELS = 4096LL * 2304;
+
+// The limits a decoder holds a picture to. The program always uses the
+// splash's; only the fuzzers' positive controls pass larger ones, to show
+// that their allocation limit catches what the size check prevents.
+struct PictureBounds
+{
+    long long maxSide;
+    long long maxPixels;
+};
+
+inline PictureBounds SplashPictureBounds()
+{
+    return PictureBounds{MAX_PICTURE_SIDE, MAX_PICTURE_PIXELS};
+}
+
+// Room for what a PNG or JPEG file may carry besides its picture (text, a
+// colour profile, EXIF with its thumbnail), at either end of it.
+inline constexpr long long PICTURE_METADATA_ALLOWED = 16LL * 1024 * 1024;
+
+// zlib's and deflate's own framing beside the largest encoding of a PNG
+// picture's rows.
+inline constexpr long long PNG_DATA_SLACK = 64 * 1024;
+
+// Headers of every kind the BMP reader knows fit in this many leading
+// bytes: what the loader reads first, of any file.
+inline constexpr std::size_t BMP_HEADERS_SIZE = 14 + 124 + 16;
+
+// No BMP file the check lets through is longer than this: the largest
+// picture with the largest headers and colour table, at 4 bytes a pixel (32
+// bits; RLE is held to less), and the padding some writers add.
+inline constexpr long long BMP_PADDING_ALLOWED = 64 * 1024;
+inline constexpr long long MAX_BMP_FILE_SIZE = static_cast<long long>(BMP_HEADERS_SIZE) + 256 * 4 +
+                                               4 * MAX_PICTURE_PIXELS + 4 * MAX_PICTURE_SIDE + 2 +
+                                               BMP_PADDING_ALLOWED;
+
+// libpng: chunks it may allocate for are held to this (text, profiles and
+// unknown chunks are skipped anyway; a splash needs none of them), and so
+// is the number of chunks it keeps.
+inline constexpr std::size_t PNG_CHUNK_ALLOCATION_LIMIT = 1024 * 1024;
+inline constexpr unsigned PNG_CHUNK_CACHE_LIMIT = 64;
+
+// libjpeg's working memory beside the picture: a progressive picture of the
+// largest size keeps every coefficient, 2 bytes a sample, four components
+// at the most (75 MiB), plus its tables and row buffers.
+inline constexpr long JPEG_WORKING_MEMORY_LIMIT = 160L * 1024 * 1024;
+
+// A progressive JPEG may hold any number of scans, each a pass over the
+// whole picture; libjpeg has no limit of its own. Real encoders write about
+// ten; a few hundred is the most any sane file needs.
+inline constexpr int MAX_JPEG_SCANS = 200;

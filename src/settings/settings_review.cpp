@@ -1,0 +1,360 @@
+#include "settings/settings_review.h"
+
+#include "common/captured_log.h"
+#include "settings/closest_name.h"
+#include "settings/setting_keys.h"
+#include "settings/setting_rules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <wx/debug.h>
+#include <wx/fileconf.h>
+#include <wx/mstream.h>
+#include <wx/strconv.h>
+
+namespace
+{
+
+// wxFileConfig's stream constructor (wxWidgets 3.2.2, src/common/fileconf.cpp)
+// hands its converter one byte more than the stream held, one that did not
+// come from the stream. Converting exactly the bytes that were read keeps the
+// text to what the file says.
+class ExactUtf8 : public wxMBConv
+{
+public:
+    explicit ExactUtf8(std::size_t length) : m_length(length) {}
+
+    size_t ToWChar(wchar_t* destination, size_t destinationLength, const char* source,
+                   size_t sourceLength = wxNO_LEN) const override
+    {
+        const size_t length = sourceLength == wxNO_LEN ? m_length : std::min(sourceLength, m_length);
+        return wxConvUTF8.ToWChar(destination, destinationLength, source, length);
+    }
+
+    size_t FromWChar(char* destination, size_t destinationLength, const wchar_t* source,
+                     size_t sourceLength = wxNO_LEN) const override
+    {
+        return wxConvUTF8.FromWChar(destination, destinationLength, source, sourceLength);
+    }
+
+    wxMBConv* Clone() const override { return new ExactUtf8(m_length); }
+
+private:
+    std::size_t m_length;
+};
+
+const SettingKey* FindKey(const wxString& section, const wxString& name)
+{
+    for (const SettingKey& key : SettingKeys())
+    {
+        if (section.CmpNoCase(key.section) == 0 && name.CmpNoCase(key.name) == 0)
+            return &key;
+    }
+    return nullptr;
+}
+
+bool IsSection(const wxString& name)
+{
+    const std::vector<SettingKey>& keys = SettingKeys();
+    return std::any_of(keys.begin(), keys.end(),
+                       [&name](const SettingKey& key) { return name.CmpNoCase(key.section) == 0; });
+}
+
+// What follows "is no section ..." or "is no setting ...": the known name
+// the mod maker most likely meant, if one is close.
+wxString SectionSuggestion(const wxString& section)
+{
+    const wxString closest = ClosestName(section, {"Game", "Splash"});
+    return closest.empty() ? wxString() : "; did you mean [" + closest + "]?";
+}
+
+wxString KeySuggestion(const wxString& section, const wxString& name)
+{
+    const std::vector<SettingKey>& keys = SettingKeys();
+    std::vector<wxString> names;
+    for (const SettingKey& key : keys)
+        names.push_back(key.name);
+    const wxString closest = ClosestName(name, names);
+    if (closest.empty())
+        return wxString();
+    const auto key = std::find_if(keys.begin(), keys.end(),
+                                  [&closest](const SettingKey& known) { return closest == known.name; });
+    if (section.CmpNoCase(key->section) == 0)
+        return "; did you mean " + closest + "?";
+    return wxString("; did you mean ") + closest + " in [" + key->section + "]?";
+}
+
+// The reader's groups or entries at its current path: it lists both the
+// same way.
+using NextName = bool (wxFileConfig::*)(wxString& name, long& index) const;
+
+std::vector<wxString> NamesHere(wxFileConfig& config, NextName first, NextName next)
+{
+    std::vector<wxString> names;
+    wxString name;
+    long index = 0;
+    for (bool more = (config.*first)(name, index); more; more = (config.*next)(name, index))
+        names.push_back(name);
+    return names;
+}
+
+std::vector<wxString> GroupsHere(wxFileConfig& config)
+{
+    return NamesHere(config, &wxFileConfig::GetFirstGroup, &wxFileConfig::GetNextGroup);
+}
+
+std::vector<wxString> EntriesHere(wxFileConfig& config)
+{
+    return NamesHere(config, &wxFileConfig::GetFirstEntry, &wxFileConfig::GetNextEntry);
+}
+
+// Without escapes, the reader would take "bin\mygame.exe" for "binygame.exe"
+// and drop the quotes around a title; escaped, it gives back every value as
+// written. (Its style flag wxCONFIG_USE_NO_ESCAPE_CHARACTERS is not there to
+// set when it reads from a stream.)
+std::string EscapedForTheReader(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (const char byte : text)
+    {
+        if (byte == '\\' || byte == '"')
+            escaped += '\\';
+        escaped += byte;
+    }
+    return escaped;
+}
+
+// Whether the bytes look like UTF-16 text without its byte order mark: a
+// settings file is mostly ASCII, each character of which UTF-16 writes as
+// its own byte beside a zero byte, so zero bytes are many and fall only on
+// one side of each pair (odd offsets little-endian, `zeroParity` 1; even
+// ones big-endian, 0). UTF-8 text holds no zero byte at all.
+bool LooksLikeUtf16(const std::string& text, std::size_t zeroParity)
+{
+    if (text.size() < 2 || text.size() % 2 != 0)
+        return false;
+    std::size_t zeros = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\0')
+            continue;
+        if (i % 2 != zeroParity)
+            return false;
+        ++zeros;
+    }
+    return zeros * 4 >= text.size();
+}
+
+// Drops a leading byte order mark (Notepad began its UTF-8 files with one for
+// many years); says why the rest is no text the reader may have.
+wxString CheckEncoding(std::string& text)
+{
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 || LooksLikeUtf16(text, 1) ||
+        LooksLikeUtf16(text, 0))
+        return "is UTF-16 text (Notepad's \"Unicode\"): save it as UTF-8";
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);
+    if (text.find('\0') != std::string::npos)
+        return "holds a NUL byte; it is no text file";
+    if (wxConvUTF8.ToWChar(nullptr, 0, text.data(), text.size()) == wxCONV_FAILED)
+        return "is not UTF-8 text (save it as UTF-8)";
+    return wxString();
+}
+
+// The reader's complaint in the words of the other refusals.
+wxString AsRefusal(wxString complaint)
+{
+    // The reader names the file it read from, here none.
+    complaint.Replace("file '', ", "");
+    complaint.Replace("file '': ", "");
+    // wxFileConfig::Parse (wxWidgets 3.2.2) counts the first of two equal
+    // keys from 0 and the second from 1: "line 3: key 'a' was first found at
+    // line 1" means line 2.
+    unsigned long firstLine = 0;
+    const wxString firstFound = "was first found at line ";
+    if (complaint.AfterLast(' ').BeforeFirst('.').ToULong(&firstLine) && complaint.Contains(firstFound))
+        complaint = complaint.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
+    if (complaint.EndsWith("."))
+        complaint.RemoveLast();
+    return complaint;
+}
+
+// The toolkit's reader over `text`; what it complained of while reading (a
+// line without '=', a key given twice, text after a section's name) goes to
+// `errors`.
+std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<wxString>& errors)
+{
+    const std::string escaped = EscapedForTheReader(text);
+    wxMemoryInputStream stream(escaped.data(), escaped.size());
+    const CapturedLog complaints;
+    // A section that comes back later in the file trips an assertion about
+    // the reader's bookkeeping for writing the file back, which never
+    // happens here; its keys are read together with the earlier ones, as in
+    // a release of the toolkit without assertions.
+    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
+    auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
+    wxSetAssertHandler(assertions);
+    config->SetExpandEnvVars(false);
+    for (const wxString& complaint : complaints.Messages())
+        errors.push_back(AsRefusal(complaint));
+    return config;
+}
+
+// Why `value` of `key` cannot be used (taking it into `settings` when it
+// can), or an empty string. The arguments go to the game as written, where
+// ';' and quotes may mean something: a comment-like part there is only a
+// warning.
+wxString ReviewValue(const SettingKey& key, const wxString& value, SettingsReview& review)
+{
+    if (std::strcmp(key.name, "Arguments") != 0)
+    {
+        if (const wxString reason = setting_rules::CheckNoComment(value); !reason.empty())
+            return reason;
+        if (const wxString reason = setting_rules::CheckNotQuoted(value); !reason.empty())
+            return reason;
+        return key.take(value, review.settings);
+    }
+    if (const wxString comment = setting_rules::CommentLikePart(value); !comment.empty())
+        review.warnings.push_back("[Game] Arguments end with \"" + comment +
+                                  "\", which the game receives as arguments; if it is a comment, "
+                                  "put it on a line of its own");
+    if (const wxString reason = setting_rules::CheckArgumentQuotes(value); !reason.empty())
+        return reason;
+    return key.take(value, review.settings);
+}
+
+// Takes the keys of `section`, the reader's current path, into the review's
+// settings (naming each in `taken`), and every one that cannot be taken
+// into its errors.
+void ReviewSection(wxFileConfig& config, const wxString& section, SettingsReview& review,
+                   std::vector<const SettingKey*>& taken)
+{
+    for (const wxString& inner : GroupsHere(config))
+        review.errors.push_back("[" + section + "/" + inner + "] is no section of these settings");
+    for (const wxString& name : EntriesHere(config))
+    {
+        const SettingKey* key = FindKey(section, name);
+        if (key == nullptr)
+        {
+            review.errors.push_back("[" + section + "] " + name + " is no setting of that section" +
+                                    KeySuggestion(section, name));
+            continue;
+        }
+        wxString value;
+        config.Read(name, &value);
+        value.Trim(true);
+        if (const wxString reason = ReviewValue(*key, value, review); !reason.empty())
+        {
+            review.errors.push_back(wxString("[") + key->section + "] " + key->name + " " + reason);
+            review.refusedKeys.push_back(key->name);
+            continue;
+        }
+        taken.push_back(key);
+    }
+}
+
+// Every key the file did not give a value that was taken has its
+// compiled-in value, in the rows' order: Arguments left out (or refused)
+// follow the mod directory as it finally is.
+void SetLeftOutKeys(const std::vector<const SettingKey*>& taken, Settings& settings)
+{
+    for (const SettingKey& key : SettingKeys())
+    {
+        if (std::find(taken.begin(), taken.end(), &key) == taken.end())
+            key.setCompiledIn(settings);
+    }
+}
+
+// What the game's command line needs once every key is read: arguments
+// that load the mod the front end works in, and a length that fits.
+void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
+{
+    const Settings& settings = review.settings;
+    if (argumentsGiven && !review.Refused("ModDirectory"))
+    {
+        const wxString reason = setting_rules::CheckFsGame(settings.gameArguments, settings.modDirectory);
+        if (!reason.empty())
+            review.errors.push_back("[Game] Arguments " + reason);
+    }
+    const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
+    if (!tooLong.empty())
+        review.errors.push_back("[Game] Program and Arguments " + tooLong);
+}
+
+// Takes every key of the file into the review's settings, in the reader's
+// order, and notes everything wrong with them.
+void ReviewKeys(wxFileConfig& config, SettingsReview& review)
+{
+    for (const wxString& outside : EntriesHere(config))
+        review.errors.push_back("\"" + outside + "\" stands before any section ([Game] or [Splash])");
+
+    std::vector<const SettingKey*> taken;
+    for (const wxString& section : GroupsHere(config))
+    {
+        if (!IsSection(section))
+        {
+            review.errors.push_back("[" + section + "] is no section of these settings ([Game] or [Splash])" +
+                                    SectionSuggestion(section));
+            continue;
+        }
+        config.SetPath("/" + section);
+        ReviewSection(config, section, review, taken);
+        config.SetPath("/");
+    }
+    SetLeftOutKeys(taken, review.settings);
+    const bool argumentsGiven = std::any_of(taken.begin(), taken.end(), [](const SettingKey* key) {
+        return std::strcmp(key->name, "Arguments") == 0;
+    });
+    ReviewCommandLine(review, argumentsGiven);
+}
+
+// The review of the file's text.
+void ReviewText(const std::string& bytes, SettingsReview& review)
+{
+    std::string text = bytes;
+    if (const wxString reason = CheckEncoding(text); !reason.empty())
+    {
+        review.errors.push_back(reason);
+        review.unreadable = true;
+        return;
+    }
+    const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
+    ReviewKeys(*config, review);
+    for (std::vector<wxString>* findings : {&review.errors, &review.warnings})
+    {
+        for (wxString& finding : *findings)
+            finding = setting_rules::WithControlCharactersShown(finding);
+    }
+}
+
+} // namespace
+
+bool SettingsReview::Refused(const wxString& key) const
+{
+    return std::find(refusedKeys.begin(), refusedKeys.end(), key) != refusedKeys.end();
+}
+
+wxString SettingsReview::Refusal() const
+{
+    if (errors.empty())
+        return wxString();
+    return path + ": " + errors.front() + ". The front end starts nothing until the file is mended or removed.";
+}
+
+SettingsReview ReviewSettings(const SettingsFile& file)
+{
+    SettingsReview review;
+    review.path = file.path;
+    if (!file.problem.empty())
+    {
+        review.errors.push_back(file.problem);
+        review.unreadable = true;
+    }
+    else if (!file.path.empty())
+        ReviewText(file.bytes, review);
+    return review;
+}
