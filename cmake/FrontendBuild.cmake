@@ -67,11 +67,16 @@ function(frontend_compiled_in_values target wait_ms)
 endfunction()
 
 # add_frontend_executable(<name> <wait-ms>): the front end with the given
-# start-up wait.
+# start-up wait: the program's and the settings' objects, compiled once, and
+# the compiled-in values' source compiled with this program's values.
 function(add_frontend_executable name wait_ms)
-  add_executable(${name} WIN32 ${FRONTEND_PROGRAM_SOURCES})
+  add_executable(${name} WIN32 "${FRONTEND_COMPILED_IN_SOURCE}")
+  if(WIN32)
+    target_sources(${name} PRIVATE "${CMAKE_BINARY_DIR}/frontend.rc")
+  endif()
   frontend_compile_settings(${name})
   frontend_compiled_in_values(${name} ${wait_ms})
-  target_link_libraries(${name} PRIVATE frontend_picture frontend_picture_resample frontend_toolkit_bmp_reader
-                        frontend_platform frontend_wx)
+  # Objects of an object library go only into what links it directly.
+  target_link_libraries(${name} PRIVATE frontend_program frontend_settings frontend_picture frontend_picture_resample
+                        frontend_toolkit_bmp_reader frontend_platform frontend_wx)
 endfunction()

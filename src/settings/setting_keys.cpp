@@ -3,6 +3,8 @@
 #include "settings/setting_rules.h"
 #include "settings/settings.h"
 
+const unsigned long GAME_START_WAIT_MILLISECONDS = FRONTEND_GAME_START_WAIT_MS;
+
 namespace
 {
 

@@ -14,8 +14,10 @@ inline constexpr char GAME_COMMAND_LINE[] =
     "+set fs_game vostrelan +set r_fullscreen 1";
 
 // The wait between starting the game and the splash, from the build (see
-// CMakeLists.txt): the WaitMilliseconds row's value.
-inline constexpr unsigned long GAME_START_WAIT_MILLISECONDS = FRONTEND_GAME_START_WAIT_MS;
+// CMakeLists.txt): the WaitMilliseconds row's value. Defined in
+// setting_keys.cpp, the one source compiled with the build's values, so
+// that every other source is compiled once for every variant of the program.
+extern const unsigned long GAME_START_WAIT_MILLISECONDS;
 
 // One key of the settings file: where it stands, the value a start has
 // without it, and the rule that takes the file's value. The rows
