@@ -27,20 +27,25 @@ DISPLAY_DPI_KEY = r"HKCU\Control Panel\Desktop"
 
 @pytest.fixture(scope="module")
 def screens():
-    """screen(width, height, dpi): an X screen of that size with a window
-    manager, and under Wine a prefix of its own whose display has that DPI
-    (a program reads it when it starts). Made once per module."""
+    """screen(width, height, dpi, panel): an X screen of that size with a
+    window manager, and under Wine a prefix of its own whose display has
+    that DPI (a program reads it when it starts); with `panel`, a panel of
+    that height along the bottom that reserves its strip, there before Wine
+    starts (Wine reads the work area once). Made once per module."""
     made = {}
 
-    def screen(width, height, dpi=96):
-        if (width, height, dpi) not in made:
+    def screen(width, height, dpi=96, panel=0):
+        key = (width, height, dpi, panel)
+        if key not in made:
             desktop = Desktop(width, height)
+            if panel:
+                desktop.add_panel(panel)
             desktop.wine = None
             if ON_WINE:
                 desktop.wine = WinePrefix(desktop.env, registry=[(DISPLAY_DPI_KEY, "LogPixels", dpi)])
                 desktop.env.update(desktop.wine.env)
-            made[(width, height, dpi)] = desktop
-        return made[(width, height, dpi)]
+            made[key] = desktop
+        return made[key]
 
     yield screen
     for desktop in made.values():
@@ -172,24 +177,14 @@ def test_the_whole_window_fits_the_screen_and_a_picture_that_fits_is_not_scaled(
     press_every_control(desktop, run, window, shown[1])
 
 
-# A panel along the bottom of the 1280 x 720 screen, as a taskbar, and a
+# A panel along the bottom of a 1280 x 720 screen, as a taskbar, and a
 # picture whose window fits the whole screen but not the rest of it.
 PANEL_HEIGHT = 100
 FITS_THE_SCREEN_ONLY = (640, 520)
 
 
-@pytest.fixture
-def panel_screen(screens):
-    """The 1280 x 720 screen with a panel that reserves its strip, for one
-    test; the screen's other tests see it whole."""
-    desktop = screens(*SCREENS[0])
-    remove = desktop.add_panel(PANEL_HEIGHT)
-    yield desktop
-    remove()
-
-
-def test_the_whole_window_fits_the_work_area_beside_a_panel(panel_screen, start):
-    desktop = panel_screen
+def test_the_whole_window_fits_the_work_area_beside_a_panel(screens, start):
+    desktop = screens(*SCREENS[0], panel=PANEL_HEIGHT)
     picture = FITS_THE_SCREEN_ONLY
     run = start(desktop, gradient_bmp24(*picture))
     window = run.wait_for_splash()

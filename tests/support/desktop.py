@@ -112,12 +112,8 @@ class Desktop:
 
     def add_panel(self, bottom):
         """A panel along the screen's bottom edge, `bottom` pixels high, that
-        reserves its strip (_NET_WM_STRUT_PARTIAL) as a taskbar does; once
-        the window manager has taken the work area in, returns a function
-        that removes the panel and waits until the whole screen is back."""
-        # A panel mapped before the window manager has published the work
-        # area may never count in it.
-        wait_until(self.work_area, 10 * SLOWDOWN, what="the window manager's work area")
+        reserves its strip (_NET_WM_STRUT_PARTIAL) as a taskbar does; returns
+        once the window manager has taken it out of the work area."""
         screen = self.x.screen()
         width, height = screen.width_in_pixels, screen.height_in_pixels
         panel = self.root.create_window(0, height - bottom, width, bottom, 0, screen.root_depth,
@@ -129,17 +125,19 @@ class Desktop:
         # left, right, top, bottom, then each edge's start and end
         panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
                               [0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, 0, width - 1])
-        panel.map()
-        self.x.sync()
-        wait_until(lambda: self.work_area() == (0, 0, width, height - bottom), 10 * SLOWDOWN,
-                   what="the work area less the panel")
-
-        def remove():
-            panel.destroy()
+        reserved = (0, 0, width, height - bottom)
+        # A window mapped while the window manager is still starting may be
+        # left unmapped and unmanaged: mapped again until it counts.
+        deadline = time.monotonic() + 10 * SLOWDOWN
+        while self.work_area() != reserved:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the work area is {self.work_area()}, not {reserved} beside the panel")
+            panel.map()
             self.x.sync()
-            wait_until(lambda: self.work_area() == (0, 0, width, height), 10 * SLOWDOWN,
-                       what="the whole screen's work area")
-        return remove
+            try:
+                wait_until(lambda: self.work_area() == reserved, 1 * SLOWDOWN)
+            except AssertionError:
+                pass
 
     # -- input -----------------------------------------------------------
 
