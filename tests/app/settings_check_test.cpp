@@ -58,6 +58,25 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsNamedAsOneError)
     }
 }
 
+// The size bound as the check reports it (a start's side:
+// tests/settings/settings_test.cpp).
+TEST_F(BesideTheProgram, TheCheckNamesAFileAByteOverTheSizeBound)
+{
+    WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
+    const std::string head = "[Splash]\nTitle = Largest\n; ";
+    for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}})
+    {
+        SCOPED_TRACE(size);
+        WriteFile(m_settings, head + std::string(size - head.size() - 1, 'x') + "\n");
+        const SettingsFindings findings = Check();
+        if (size > 65536)
+            EXPECT_EQ(findings.errors, (std::vector<wxString>{m_settings + ": is larger than 65536 bytes."}));
+        else
+            EXPECT_TRUE(findings.errors.empty()) << findings.errors.front().utf8_str();
+        wxRemoveFile(m_settings);
+    }
+}
+
 TEST_F(BesideTheProgram, TheCheckFindsNothingInASoundInstallation)
 {
     WriteFile("vostrelan/yorvex1.bmp", SmallPicture());

@@ -110,16 +110,25 @@ def test_check_of_usable_settings_ends_with_0(desktop, installation, run_fronten
     assert "No problems found." in report
 
 
-@pytest.mark.parametrize("settings_text, message", [
-    ("[Splash]\nTitle =\n", "[Splash] Title is empty"),
-    ("[Game]\nWaitMilliseconds = 60001\n", "[Game] WaitMilliseconds is more than 60000"),
-    ("[Audio]\nVolume = 3\n", "[Audio] is no section"),
-], ids=["empty-title", "long-wait", "unknown-section"])
-def test_check_of_refused_settings_ends_with_1(desktop, installation, run_frontend, settings_text, message):
+# (case, settings, every error the report lists, in its order)
+REFUSED = [
+    ("empty-title", "[Splash]\nTitle =\n", ["[Splash] Title is empty"]),
+    ("long-wait", "[Game]\nWaitMilliseconds = 60001\n", ["[Game] WaitMilliseconds is more than 60000"]),
+    ("unknown-section", "[Audio]\nVolume = 3\n", ["[Audio] is no section"]),
+    ("three-errors", "[Game]\nWaitMilliseconds = 60001\n[Splash]\nTitle =\n[Audio]\nVolume = 3\n",
+     ["[Audio] is no section", "[Game] WaitMilliseconds is more than 60000", "[Splash] Title is empty"]),
+]
+
+
+@pytest.mark.parametrize("settings_text, messages", [case[1:] for case in REFUSED], ids=[case[0] for case in REFUSED])
+def test_check_of_refused_settings_ends_with_1(desktop, installation, run_frontend, settings_text, messages):
     status, report, settings = check(desktop, run_frontend, installation, settings_text)
     assert status == 1, report
     path = windows_path(settings) if ON_WINE else str(settings)
-    assert f"error: {path}: {message}" in report, report
+    errors = [line for line in report.splitlines() if line.startswith("error: ")]
+    assert len(errors) == len(messages), report
+    for error, message in zip(errors, messages):
+        assert error.startswith(f"error: {path}: {message}"), report
     assert "No problems found." not in report
 
 

@@ -27,20 +27,25 @@ DISPLAY_DPI_KEY = r"HKCU\Control Panel\Desktop"
 
 @pytest.fixture(scope="module")
 def screens():
-    """screen(width, height, dpi): an X screen of that size with a window
-    manager, and under Wine a prefix of its own whose display has that DPI
-    (a program reads it when it starts). Made once per module."""
+    """screen(width, height, dpi, panel): an X screen of that size with a
+    window manager, and under Wine a prefix of its own whose display has
+    that DPI (a program reads it when it starts); with `panel`, a panel of
+    that height along the bottom that reserves its strip, there before Wine
+    starts (Wine reads the work area once). Made once per module."""
     made = {}
 
-    def screen(width, height, dpi=96):
-        if (width, height, dpi) not in made:
+    def screen(width, height, dpi=96, panel=0):
+        key = (width, height, dpi, panel)
+        if key not in made:
             desktop = Desktop(width, height)
+            if panel:
+                desktop.add_panel(panel)
             desktop.wine = None
             if ON_WINE:
                 desktop.wine = WinePrefix(desktop.env, registry=[(DISPLAY_DPI_KEY, "LogPixels", dpi)])
                 desktop.env.update(desktop.wine.env)
-            made[(width, height, dpi)] = desktop
-        return made[(width, height, dpi)]
+            made[key] = desktop
+        return made[key]
 
     yield screen
     for desktop in made.values():
@@ -172,6 +177,34 @@ def test_the_whole_window_fits_the_screen_and_a_picture_that_fits_is_not_scaled(
     press_every_control(desktop, run, window, shown[1])
 
 
+# A panel along the bottom of a 1280 x 720 screen, as a taskbar, and a
+# picture whose window fits the whole screen but not the rest of it.
+PANEL_HEIGHT = 100
+FITS_THE_SCREEN_ONLY = (640, 520)
+
+
+def test_the_whole_window_fits_the_work_area_beside_a_panel(screens, start):
+    desktop = screens(*SCREENS[0], panel=PANEL_HEIGHT)
+    picture = FITS_THE_SCREEN_ONLY
+    run = start(desktop, gradient_bmp24(*picture))
+    window = run.wait_for_splash()
+
+    work_area = desktop.work_area()
+    x, y, client_width, client_height = desktop.client_rect(window)
+    frame = frame_rect(desktop, window)
+    assert frame[3] - client_height + picture[1] + CONTROL_BAND_HEIGHT <= SCREENS[0][1], \
+        "at its own size the window would fit the whole screen"
+    assert inside(frame, work_area), f"the frame {frame} lies inside the work area {work_area}"
+    shown = (client_width, client_height - CONTROL_BAND_HEIGHT)
+    assert shown[1] < picture[1]
+    assert abs(shown[0] * picture[1] - shown[1] * picture[0]) <= max(picture)
+    assert_gradient_scaled_whole(desktop, x, y, shown, picture)
+    if ON_WINE:
+        windows_frame = inspect_window(desktop)
+        assert rect_of(windows_frame["work_area"]) == work_area, "Windows' work area is the panel's"
+        assert inside(rect_of(windows_frame["rect"]), work_area)
+
+
 def rect_of(corners):
     left, top, right, bottom = corners
     return left, top, right - left, bottom - top
@@ -266,6 +299,22 @@ def test_an_unusable_double_size_picture_is_left_out_and_logged(screens, start, 
     expected = resampled_bicubic(pattern_pixel, *PICTURE, 2 * PICTURE[0], 2 * PICTURE[1], region)
     assert first_mismatch(desktop.pixels(x, y, 100, 40), expected, tolerance=1) is None, \
         "the ordinary picture, resampled"
+
+
+@pytest.mark.parametrize("double_size", [DOUBLE_SIZE, plant_fifo], ids=["usable", "fifo"])
+def test_at_100_percent_the_double_size_picture_is_left_unread(screens, start, double_size):
+    """The picture's own pixels are all a window at 100 % needs: a `@2x`
+    file beside it is not read, not even one whose reading would fail."""
+    desktop = screens(*SCALED_SCREEN)
+    run = start(desktop, PICTURE, double_size)
+    window = run.wait_for_splash()
+
+    time.sleep(SETTLE_S)
+    assert run.windows() == {window: "Yorvex"}, "no log message"
+    x, y, client_width, client_height = desktop.client_rect(window)
+    assert client_height == PICTURE[1] + CONTROL_BAND_HEIGHT and client_width >= PICTURE[0]
+    mismatch = first_mismatch(desktop.pixels(x, y, *PICTURE), picture_of(pattern_pixel, *PICTURE))
+    assert mismatch is None, f"not the picture's own pixels: {mismatch}"
 
 
 # -- Windows: each display DPI ------------------------------------------------------

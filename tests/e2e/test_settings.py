@@ -242,6 +242,9 @@ FILE_REFUSALS = [
      "[Game] Arguments name fs_game vostrelan, but the mod directory is burgfest"),
     ("misspelt-section", write("[Splsh]\nTitle=Burgfest\n"), "[Splsh] is no section of these settings ([Game] or "
                                                               "[Splash]); did you mean [Splash]?"),
+    # U+009B is a terminal's CSI: the name is shown, not sent.
+    ("key-c1-control", write("[Splash]\nTi\u009b2Jtle=Burgfest\n"),
+     "[Splash] Ti<U+009B>2Jtle is no setting of that section"),
 ]
 # One value refused, by its section and key: (case, value, what the message
 # says after "[Section] Key").
@@ -274,6 +277,7 @@ VALUE_REFUSALS = {
     ("Splash", "Title"): [
         ("empty-value", "", "is empty"),
         ("title-control-character", "a\tb", "contains a control character"),
+        ("title-c1-control", "a\u009b2Jb", "contains a control character (U+009B)"),
         ("title-too-long", "x" * 81, "is longer than 80"),
         ("title-comment", "Burgfest ; my mod",
          'ends with "; my mod", which the file keeps as part of the value: a comment goes on a line of its own'),
@@ -295,7 +299,7 @@ REFUSALS = FILE_REFUSALS + [
 # The same checks run on both platforms; under Wine a few of each kind.
 WINE_REFUSALS = {"unknown-key", "key-twice", "game-outside", "game-absolute", "page-cmd", "marker-device",
                  "too-large", "directory", "hidden-extension-txt", "utf-16-little-endian-bom", "fs-game-other",
-                 "title-comment", "picture-folder"}
+                 "title-comment", "picture-folder", "key-c1-control", "title-c1-control"}
 CASES = [case for case in REFUSALS if not ON_WINE or case[0] in WINE_REFUSALS]
 
 

@@ -122,19 +122,34 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
         assert client_width == width, "the window's edge cuts the controls off"
 
 
-def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, splash):
-    run, window = splash
+# GTK paints the strip (a panel: a toolkit widget inside the frame's own)
+# in the theme's window colour, as it paints the band: a user style sheet
+# that colours only a widget inside another shows the strip's row.
+STRIP_STYLE = "window widget widget { background-color: #ff00ff; }\n"
+STRIP_COLOUR = (255, 0, 255)
+
+
+def test_band_under_the_picture_shows_the_strip_and_the_frame_colour(desktop, installation, run_frontend, tmp_path):
+    if not ON_WINE:
+        (tmp_path / "config" / "gtk-3.0").mkdir(parents=True)
+        (tmp_path / "config" / "gtk-3.0" / "gtk.css").write_text(STRIP_STYLE)
+        installation.env["XDG_CONFIG_HOME"] = str(tmp_path / "config")
+    run = run_frontend()
+    window = run.wait_for_splash()
     x, y, _, _ = desktop.client_rect(window)
     width, height = PICTURE_SIZE
-    strip = desktop.pixels(x, y + height, width, 1)[0]
+    last_picture_row, strip, below_strip = desktop.pixels(x, y + height - 1, width, 3)
     band = desktop.pixels(x, y + height + 10, width, 1)[0]
 
+    assert last_picture_row == expected_picture(width, height)[-1], "the picture reaches down to the strip"
     assert len(set(strip)) == 1, "a one-pixel line of one colour across the picture's width"
     assert len(set(band)) == 1
-    if ON_WINE:
-        # Windows: the frame's application-workspace colour under the
-        # panel strip's button-face line.
-        assert strip[0] != band[0]
+    assert strip[0] != band[0], "the strip's row is no row of the band"
+    assert below_strip == band, "the band right under the strip"
+    if not ON_WINE:
+        assert strip[0] == STRIP_COLOUR
+    # Under Wine: the frame's application-workspace colour under the panel
+    # strip's button-face line.
 
 
 WS_CAPTION = 0x00C00000

@@ -212,14 +212,17 @@ def make_game_unstartable(installation):
 
 
 # The toolkit's words for a failed start on Windows; the Linux program says
-# the same, with its own system's words for the error after them.
+# the same. After them each system's reason: (case, how the game is spoilt,
+# the reason).
 LAUNCH_FAILURE = f"Execution of command '{GAME_COMMAND_LINE}' failed"
-UNSTARTABLE = [("missing", lambda place: place.remove_game())] + \
-    ([] if ON_WINE else [("not-executable", make_game_unstartable)])
+UNSTARTABLE = [("missing", lambda place: place.remove_game(),
+                "(error 2: File not found.)" if ON_WINE else "(error 2: No such file or directory)")] + \
+    ([] if ON_WINE else [("not-executable", make_game_unstartable, "(error 13: Permission denied)")])
 
 
-@pytest.mark.parametrize("spoil", [spoil for _, spoil in UNSTARTABLE], ids=[name for name, _ in UNSTARTABLE])
-def test_a_game_that_cannot_start_is_logged_over_the_splash_after_the_wait(installation, run_frontend, spoil):
+@pytest.mark.parametrize("spoil, reason", [case[1:] for case in UNSTARTABLE], ids=[case[0] for case in UNSTARTABLE])
+def test_a_game_that_cannot_start_is_logged_over_the_splash_after_the_wait(installation, run_frontend, spoil,
+                                                                           reason):
     spoil(installation)
     run = run_frontend()
     window = run.wait_for_splash()
@@ -232,7 +235,7 @@ def test_a_game_that_cannot_start_is_logged_over_the_splash_after_the_wait(insta
     dialogs = run.wait_for_log_dialog()
     assert set(run.windows()) == {window, *dialogs}
     text = run.log_dialog_text(dialogs[0])
-    assert LAUNCH_FAILURE in text, text
+    assert f"{LAUNCH_FAILURE} {reason}" in text, text
 
 
 def test_a_game_that_cannot_start_is_not_reported_on_the_marker_path(installation, run_frontend):

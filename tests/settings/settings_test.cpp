@@ -66,6 +66,7 @@ const std::vector<Case> NAME_CASES = {
     {"a\tb", false},
     {"a\x7f" "b", false},
     {"a\xe2\x80\xae" "b", false}, // a right-to-left override
+    {"a\xc2\x9b" "b", false},     // a terminal's CSI, one character of C1
     {"CON", false},
     {"con", false},
     {"nul.txt", false},
@@ -322,6 +323,11 @@ TEST(Texts, TitlesArePrintableAndBounded)
                  {"tab\there", false},
                  {"bell\x07", false},
                  {"\xe2\x80\xae" "evil", false},
+                 // C1, U+0080 to U+009F: U+009B is a terminal's CSI.
+                 {"\xc2\x80" "first", false},
+                 {"csi\xc2\x9b" "2J", false},
+                 {"last\xc2\x9f", false},
+                 {"no\xc2\xa0" "break", true}, // the first character after C1
                  {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", true},
                  {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", false}},
                 CheckTitle);
@@ -569,6 +575,10 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         // A terminal would act on the escape: the name is shown, not sent.
         {"escape sequence in a key's name", "[Splash]\n\x1B]0;owned\x07\x1B[2J=1\n",
          "[Splash] <U+001B>]0;owned<U+0007><U+001B>[2J is no setting of that section"},
+        {"C1 escape in a key's name", "[Splash]\nTi\xC2\x9B" "2Jtle=1\n",
+         "[Splash] Ti<U+009B>2Jtle is no setting of that section"},
+        {"C1 escape in a value", "[Splash]\nTitle=a\xC2\x9B" "2Jb\n",
+         "[Splash] Title contains a control character (U+009B)"},
         {"misspelt section", "[Splsh]\nTitle = Burgfest\n", "[Splsh] is no section of these settings ([Game] or "
                                                               "[Splash]); did you mean [Splash]?"},
     };
@@ -580,6 +590,7 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         EXPECT_NE(message.find(refusal.named), std::string::npos) << refusal.name << ": " << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << refusal.name << ": one line";
         EXPECT_EQ(message.find('\x1B'), std::string::npos) << refusal.name << ": no escape reaches a terminal";
+        EXPECT_EQ(message.find("\xC2\x9B"), std::string::npos) << refusal.name << ": nor C1's";
     }
 }
 
@@ -662,6 +673,36 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
     const SettingsReview review = ReviewSettings(ReadSettingsFile());
     EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
     EXPECT_EQ(review.settings.title, "Burgfest");
+}
+
+// The bound on the file's size, in bytes as they lie on the disk: a file of
+// one byte more than 64 KiB is refused unread (the check's side:
+// tests/app/settings_check_test.cpp).
+TEST_F(BesideTheProgram, TheSizeBoundLetsExactly64KiBThrough)
+{
+    const struct
+    {
+        std::size_t size;
+        bool refused;
+    } cases[] = {{65535, false}, {65536, false}, {65537, true}, {1024 * 1024, true}};
+    const std::string head = "[Splash]\nTitle = Largest\n; ";
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.size);
+        WriteFile(m_settings, head + std::string(item.size - head.size() - 1, 'x') + "\n");
+        const SettingsReview review = ReviewSettings(ReadSettingsFile());
+        if (item.refused)
+            EXPECT_EQ(std::string(review.Refusal().utf8_str()),
+                      std::string(m_settings.utf8_str()) +
+                          ": is larger than 65536 bytes. The front end starts nothing until the file is mended "
+                          "or removed.");
+        else
+        {
+            EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
+            EXPECT_EQ(review.settings.title, "Largest");
+        }
+        wxRemoveFile(m_settings);
+    }
 }
 
 } // namespace

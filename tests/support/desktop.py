@@ -5,7 +5,7 @@ import re
 import subprocess
 import time
 
-from Xlib import X, display as xdisplay, protocol
+from Xlib import X, Xatom, Xutil, display as xdisplay, protocol
 
 from support import SLOWDOWN
 
@@ -102,6 +102,42 @@ class Desktop:
         time.sleep(0.3)
         cover.destroy()
         self.x.sync()
+
+    def work_area(self):
+        """(x, y, width, height) of the screen less what panels reserve, as
+        the window manager publishes it (_NET_WORKAREA), or None until it
+        has (a moment after it starts)."""
+        area = self.root.get_full_property(self.x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL)
+        return tuple(area.value[:4]) if area else None
+
+    def add_panel(self, bottom):
+        """A panel along the screen's bottom edge, `bottom` pixels high, that
+        reserves its strip (_NET_WM_STRUT_PARTIAL) as a taskbar does; returns
+        once the window manager has taken it out of the work area."""
+        screen = self.x.screen()
+        width, height = screen.width_in_pixels, screen.height_in_pixels
+        panel = self.root.create_window(0, height - bottom, width, bottom, 0, screen.root_depth,
+                                        background_pixel=screen.black_pixel)
+        # Where it asks to be: the window manager would place it elsewhere.
+        panel.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.PPosition, x=0, y=height - bottom)
+        atom = self.x.intern_atom
+        panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32, [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        # left, right, top, bottom, then each edge's start and end
+        panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                              [0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, 0, width - 1])
+        reserved = (0, 0, width, height - bottom)
+        # A window mapped while the window manager is still starting may be
+        # left unmapped and unmanaged: mapped again until it counts.
+        deadline = time.monotonic() + 10 * SLOWDOWN
+        while self.work_area() != reserved:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the work area is {self.work_area()}, not {reserved} beside the panel")
+            panel.map()
+            self.x.sync()
+            try:
+                wait_until(lambda: self.work_area() == reserved, 1 * SLOWDOWN)
+            except AssertionError:
+                pass
 
     # -- input -----------------------------------------------------------
 
