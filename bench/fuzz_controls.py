@@ -1,6 +1,6 @@
 """How many runs and seconds each fuzzing control takes to its fault: each
-control of scripts/fuzz run again and again, on a quiet machine and beside a
-build that keeps both cores busy. A control that misses once is a failure
+control of scripts/fuzz run again and again, as the machine is and beside a
+build that keeps both cores busy (the load averages are written down). A control that misses once is a failure
 here as in the test run. Writes bench/results/fuzz-controls.md. Run by hand:
 
     scripts/lib/python bench/fuzz_controls.py [QUIET_RUNS] [BUSY_RUNS]
@@ -96,8 +96,9 @@ def main():
         "--control` runs it (its seeds, `-runs` bound and options), with the random seeds 1 to N; a run "
         "that ends without its fault counts as not stopped. The runs include the seeds' own first runs; "
         "the seconds include the seeds' writing and the fuzzer's start.", "",
-        *table("A quiet machine", quiet),
-        *table("Beside a build on both cores (the project from scratch, again and again)", busy)]))
+        *table(f"{quiet_runs} runs of each in a row", quiet),
+        *table(f"{busy_runs} runs of each beside a build on both cores (the project from scratch, again and again)",
+               busy)]))
     missed = [name for figures, _ in (quiet, busy) for name, results in figures.items()
               if not all(ok for _, _, ok in results)]
     sys.exit(1 if missed else 0)
