@@ -15,10 +15,11 @@ from pathlib import Path
 import pytest
 
 from conftest import FrontendRun, new_installation, stop_runs
-from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT, MARKER_TEXT,
-                      ON_WINE, SETTLE_S, wait_for_the_interpreter, wait_for_the_opener)
+from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
+                      LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, SETTLE_S, wait_for_the_interpreter,
+                      wait_for_the_opener)
 from support.bmp import bmp24, gradient_bmp24, gradient_pixel, pattern_pixel, resampled_bicubic
-from support.desktop import Desktop
+from support.desktop import Desktop, wait_until
 from support.wine import WinePrefix
 from windows_api import inspect_window
 
@@ -295,10 +296,21 @@ def test_an_unusable_double_size_picture_is_left_out_and_logged(screens, start, 
     dialogs = run.wait_for_log_dialog("the log's report of the double-size picture")
     text = run.log_dialog_text(dialogs[0])
     assert "yorvex1@2x.bmp" in text and re.search(reason, text), text
+    # The dialog, twice its size too, may lie over the picture's corner:
+    # dismissed, and the splash repainted where it lay.
+    desktop.key("Return", dialogs[0])
+    wait_until(lambda: set(run.windows()) == {window}, LOG_DIALOG_TIMEOUT, what="the dialog to close")
+    desktop.cover_and_uncover(x, y, 100, 40)
     region = (0, 0, 100, 40)
     expected = resampled_bicubic(pattern_pixel, *PICTURE, 2 * PICTURE[0], 2 * PICTURE[1], region)
-    assert first_mismatch(desktop.pixels(x, y, 100, 40), expected, tolerance=1) is None, \
-        "the ordinary picture, resampled"
+
+    def mismatch():
+        return first_mismatch(desktop.pixels(x, y, 100, 40), expected, tolerance=1)
+    try:
+        wait_until(lambda: mismatch() is None, LOG_DIALOG_TIMEOUT, what="the repaint")
+    except AssertionError:
+        pass
+    assert mismatch() is None, "the ordinary picture, resampled"
 
 
 @pytest.mark.parametrize("double_size", [DOUBLE_SIZE, plant_fifo], ids=["usable", "fifo"])
