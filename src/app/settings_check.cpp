@@ -4,6 +4,7 @@
 #include "common/captured_log.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
+#include "settings/setting_rules.h"
 #include "splash/splash_controls.h"
 
 #include <wx/filefn.h>
@@ -101,11 +102,13 @@ int ReportSettingsCheck()
             findings.warnings.push_back(finding);
     }
 
+    // Paths, names and complaints alike may hold what a terminal would act
+    // on: each line shows its control characters, as the refusal does.
     wxString report;
     for (const wxString& error : findings.errors)
-        report << "error: " << error << "\n";
+        report << "error: " << setting_rules::WithControlCharactersShown(error) << "\n";
     for (const wxString& warning : findings.warnings)
-        report << "warning: " << warning << "\n";
+        report << "warning: " << setting_rules::WithControlCharactersShown(warning) << "\n";
     if (findings.errors.empty())
         report << (findings.warnings.empty() ? "No problems found.\n" : "Nothing refuses the start.\n");
     platform::ShowCheckReport(report, findings.errors.empty());

@@ -48,10 +48,11 @@ inline constexpr long long MAX_BMP_FILE_SIZE = static_cast<long long>(BMP_HEADER
                                                4 * MAX_PICTURE_PIXELS + 4 * MAX_PICTURE_SIDE + 2 +
                                                BMP_PADDING_ALLOWED;
 
-// libpng: chunks it may allocate for are held to this (text, profiles and
-// unknown chunks are skipped anyway; a splash needs none of them), and so
-// is the number of chunks it keeps.
-inline constexpr std::size_t PNG_CHUNK_ALLOCATION_LIMIT = 1024 * 1024;
+// libpng: every chunk but the picture's data is held to this length, and
+// the number of chunks it keeps to the cache's. It skips text, profiles
+// and unknown chunks without allocating for them, yet holds them to the
+// same length, so a chunk may be as long as the metadata the loader allows.
+inline constexpr std::size_t PNG_CHUNK_ALLOCATION_LIMIT = PICTURE_METADATA_ALLOWED;
 inline constexpr unsigned PNG_CHUNK_CACHE_LIMIT = 64;
 
 // libjpeg's working memory beside the picture: a progressive picture of the

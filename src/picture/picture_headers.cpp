@@ -105,6 +105,16 @@ bool IsFrameHeader(int marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Of the frame headers, SOF9 to SOF11 and SOF13 to SOF15: arithmetic coding,
+// which hardly any encoder writes. libjpeg's arithmetic decoder spends four
+// to six seconds on a file of a few MB at the largest size with every
+// coefficient crafted, far past the wait, and neither the length bound nor
+// the scan count reaches it.
+bool IsArithmeticCoded(int marker)
+{
+    return marker >= 0xC9;
+}
+
 PictureHeader NeedBytes(long long needed)
 {
     PictureHeader header;
@@ -113,9 +123,13 @@ PictureHeader NeedBytes(long long needed)
     return header;
 }
 
-// The frame header: length, precision, height, width, component count.
+// The frame header: marker, length, precision, height, width, component
+// count.
 PictureHeader ReadFrame(const unsigned char* frame, long long offset, const PictureBounds& bounds)
 {
+    if (IsArithmeticCoded(frame[1]))
+        return Refuse("the JPEG picture is arithmetic-coded; the front end shows Huffman-coded JPEG pictures: "
+                      "save it as a baseline or progressive JPEG");
     const long long height = BigEndian(frame + 5, 2);
     const long long width = BigEndian(frame + 7, 2);
     const long long components = frame[9];

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/file.h>
 #include <wx/string.h>
@@ -109,8 +110,21 @@ wxString ExecutablePathWithExtension(const wxString& extension);
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);
 
+// The game's arguments as the Microsoft C runtime splits a command line
+// (msvcrt.dll's parse_cmdline): blanks and tabs part them outside quotes, '"'
+// opens and closes a quoted part, and backslashes count only before a quote
+// (2n of them give n and a quote that opens or closes, 2n+1 give n and a
+// quote of the text); a single quote is a character like any other.
+// `balanced` says whether every quoted part was closed. The settings' check
+// judges these arguments, and the game gets exactly these on every platform
+// (runtime_arguments.cpp, for both).
+std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool& balanced);
+
 // Starts `commandLine` (a program without blanks, a blank, its arguments) as
-// a new process without waiting for it. A program that cannot be started is
+// a new process without waiting for it. The program gets the arguments as
+// SplitLikeTheWindowsRuntime splits them: on Windows the command line goes as
+// written and the program's runtime splits it, elsewhere they go as an
+// argument vector, without a shell. A program that cannot be started is
 // reported in the toolkit's log, in the same words on every platform, and
 // nothing is started.
 void StartProgram(const wxString& commandLine);

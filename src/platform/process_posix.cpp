@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,13 +76,29 @@ void StartProgram(const wxString& commandLine)
     // The toolkit forks before it finds out whether the program can be
     // started, and only the child knows, on standard error. Looked up here
     // first, a missing game is reported in the log as Windows reports it.
-    const wxString program = commandLine.BeforeFirst(' ');
+    wxString arguments;
+    const wxString program = commandLine.BeforeFirst(' ', &arguments);
     if (const int error = ProgramLookupError(program); error != 0)
     {
         wxLogSysError(error, "Execution of command '%s' failed", commandLine);
         return;
     }
-    wxExecute(commandLine, wxEXEC_ASYNC, nullptr);
+    // The game gets the very arguments the settings' check judged, split as
+    // on Windows, never as a shell (or the toolkit's splitting of a command
+    // string) would: there a backslash or a single quote would change them.
+    // In UTF-8, as the settings file wrote them, whatever the C library's
+    // locale says. The toolkit keeps each conversion inside its string and
+    // only lends it: the strings must outlive the call.
+    bool balanced = true;
+    const std::vector<wxString> split = SplitLikeTheWindowsRuntime(arguments, balanced);
+    std::vector<wxScopedCharBuffer> texts{program.utf8_str()};
+    for (const wxString& argument : split)
+        texts.push_back(argument.utf8_str());
+    std::vector<const char*> argv;
+    for (const wxScopedCharBuffer& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    wxExecute(argv.data(), wxEXEC_ASYNC, nullptr);
 }
 
 void RunWebPageCommand(const wxString& address)

@@ -1,5 +1,6 @@
 #include "settings/setting_rules.h"
 
+#include "platform/platform.h"
 #include "settings/settings.h"
 
 #include <vector>
@@ -94,55 +95,6 @@ int CommentStart(const wxString& value)
 bool HasFolder(const wxString& value)
 {
     return value.Find('\\') != wxNOT_FOUND || value.Find('/') != wxNOT_FOUND;
-}
-
-// The arguments split as the Microsoft C runtime splits a command line:
-// blanks part them outside quotes, '"' opens and closes a quoted part, and
-// backslashes count only before a quote (2n of them give n and a quote that
-// opens or closes, 2n+1 give n and a quote of the text). `balanced` says
-// whether every quoted part was closed.
-std::vector<wxString> SplitLikeTheRuntime(const wxString& value, bool& balanced)
-{
-    std::vector<wxString> arguments;
-    wxString current;
-    bool inQuotes = false;
-    bool started = false;
-    std::size_t backslashes = 0;
-    for (const wxUniChar character : value)
-    {
-        if (character == '\\')
-        {
-            ++backslashes;
-            continue;
-        }
-        if (character == '"')
-        {
-            current += wxString(backslashes / 2, '\\');
-            if (backslashes % 2 == 1)
-                current += '"';
-            else
-                inQuotes = !inQuotes;
-            backslashes = 0;
-            started = true;
-            continue;
-        }
-        current += wxString(backslashes, '\\');
-        backslashes = 0;
-        if ((character == ' ' || character == '\t') && !inQuotes)
-        {
-            if (started || !current.empty())
-                arguments.push_back(current);
-            current.clear();
-            started = false;
-            continue;
-        }
-        current += character;
-    }
-    current += wxString(backslashes, '\\');
-    if (started || !current.empty())
-        arguments.push_back(current);
-    balanced = !inQuotes;
-    return arguments;
 }
 
 } // namespace
@@ -259,7 +211,7 @@ wxString CheckGameArguments(const wxString& value)
 wxString CheckArgumentQuotes(const wxString& value)
 {
     bool balanced = true;
-    SplitLikeTheRuntime(value, balanced);
+    platform::SplitLikeTheWindowsRuntime(value, balanced);
     if (balanced)
         return wxString();
     return "have a '\"' that nothing closes, which would merge the arguments after it into one: "
@@ -269,7 +221,7 @@ wxString CheckArgumentQuotes(const wxString& value)
 wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory)
 {
     bool balanced = true;
-    const std::vector<wxString> parts = SplitLikeTheRuntime(arguments, balanced);
+    const std::vector<wxString> parts = platform::SplitLikeTheWindowsRuntime(arguments, balanced);
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         if (parts[i].CmpNoCase("fs_game") != 0)

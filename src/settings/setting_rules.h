@@ -33,9 +33,10 @@ wxString CheckNotQuoted(const wxString& value);
 wxString CommentLikePart(const wxString& value);
 
 // `text` with each control or invisible character (as CheckText refuses
-// them) written as <U+XXXX>: names and complaints from a settings file go
-// into messages that a terminal or a message window shows, where an escape
-// sequence could rewrite what the mod maker sees.
+// them) written as <U+XXXX>: every line the check reports and a start's
+// refusal go through it whole, paths, names and complaints alike, since a
+// terminal or a message window shows them, where an escape sequence could
+// rewrite what the mod maker sees.
 wxString WithControlCharactersShown(const wxString& text);
 
 // One file or directory name that Windows accepts as it is: no separator,

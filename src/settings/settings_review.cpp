@@ -324,11 +324,6 @@ void ReviewText(const std::string& bytes, SettingsReview& review)
     }
     const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
     ReviewKeys(*config, review);
-    for (std::vector<wxString>* findings : {&review.errors, &review.warnings})
-    {
-        for (wxString& finding : *findings)
-            finding = setting_rules::WithControlCharactersShown(finding);
-    }
 }
 
 } // namespace
@@ -342,7 +337,8 @@ wxString SettingsReview::Refusal() const
 {
     if (errors.empty())
         return wxString();
-    return path + ": " + errors.front() + ". The front end starts nothing until the file is mended or removed.";
+    return setting_rules::WithControlCharactersShown(
+        path + ": " + errors.front() + ". The front end starts nothing until the file is mended or removed.");
 }
 
 SettingsReview ReviewSettings(const SettingsFile& file)

@@ -41,7 +41,8 @@ struct SettingsReview
     bool Refused(const wxString& key) const;
 
     // What a start shows when the file is refused: the file, the first
-    // error, and that nothing starts. Empty when nothing refuses the file.
+    // error, and that nothing starts, with control characters shown
+    // (WithControlCharactersShown). Empty when nothing refuses the file.
     wxString Refusal() const;
 };
 

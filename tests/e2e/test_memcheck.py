@@ -103,7 +103,8 @@ def test_settings_file_read_under_memcheck(installation, run_frontend, tmp_path)
     run = run_frontend(program, runner=memcheck(log))
 
     assert run.wait_for_exit(timeout=180 * SLOWDOWN) == 0, log.read_text()[-4000:]
-    assert installation.starts_of("quake3.exe")[0]["argv"] == ["+a", "b", "c"]
+    # Split as the Windows runtime splits them: the backslash stays.
+    assert installation.starts_of("quake3.exe")[0]["argv"] == ["+a", "\\b", "c"]
     assert leaks_of_our_own(log) == []
 
 

@@ -166,6 +166,35 @@ def test_a_program_in_the_installation_itself_starts_as_written(desktop, install
     assert run.wait_for_exit() == 0
 
 
+# Arguments as the game receives them: (case, Arguments as the file writes
+# them, the game's argument vector). Split as the Windows C runtime splits a
+# command line, on every platform, as the check judged them: no shell's
+# quoting, so a backslash and a single quote are characters like any other.
+ARGUMENT_VECTORS = [
+    ("backslash-and-single-quote", "+exec cfg\\my.cfg +set name Bob's mod +set r_fullscreen 1",
+     ["+exec", "cfg\\my.cfg", "+set", "name", "Bob's", "mod", "+set", "r_fullscreen", "1"]),
+    ("single-quoted-fs-game", "+set 'fs_game' burgfest", ["+set", "'fs_game'", "burgfest"]),
+    ("double-quotes-and-backslashes", '+set name "Bob the \\"Mod\\"" +exec "a b\\\\" c\\\\d +set note ""',
+     ["+set", "name", 'Bob the "Mod"', "+exec", "a b\\", "c\\\\d", "+set", "note", ""]),
+    ("shell-characters", "+set note $HOME;echo * `id` ~", ["+set", "note", "$HOME;echo", "*", "`id`", "~"]),
+]
+
+
+@pytest.mark.parametrize("case, arguments, argv", ARGUMENT_VECTORS, ids=[case[0] for case in ARGUMENT_VECTORS])
+def test_the_game_gets_the_arguments_the_check_judged(desktop, installation, run_frontend, case, arguments, argv):
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text(f"[Game]\nArguments = {arguments}\n")
+    run = run_frontend(program)
+    window = run.wait_for_splash()
+
+    (game,) = installation.starts_of("quake3.exe")
+    assert game["argv"] == argv
+    if ON_WINE:
+        assert game["command_line"] == f"quake3.exe {arguments}", "passed on byte for byte"
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+
+
 def write(text):
     def make(path):
         path.write_bytes(text.encode() if isinstance(text, str) else text)
@@ -378,3 +407,36 @@ def test_the_check_started_elsewhere_looks_in_the_installation(desktop, installa
     status, report = check_report(desktop, run_frontend(program, cwd=elsewhere, arguments=["--check"]))
     assert status == 0, report
     assert "No problems found." in report, report
+
+
+# A name a terminal would act on: set its title, ring, clear the screen.
+ESCAPE_LADEN = "Spiel\x1b]0;owned\x07\x1b[2J"
+ESCAPE_LADEN_SHOWN = "Spiel<U+001B>]0;owned<U+0007><U+001B>[2J"
+
+
+@pytest.mark.skipif(ON_WINE, reason="Windows file names hold no control characters")
+@pytest.mark.parametrize("check", [False, True], ids=["refusal", "check"])
+def test_an_installation_path_is_shown_with_its_control_characters_escaped(desktop, installation, run_frontend,
+                                                                            tmp_path, check):
+    """The refusal on standard error and every line of the check's report
+    name the settings file by its path: its control characters are shown,
+    not sent to the terminal."""
+    directory = tmp_path / ESCAPE_LADEN
+    (directory / "vostrelan").mkdir(parents=True)
+    program, settings = place_program(FRONTEND_SHORT_WAIT, directory, "frontend")
+    settings.write_text("[Game]\nProgram = bin\\mygame.exe\n[Splash]\nTitel = Burgfest\n")
+    run = run_frontend(program, cwd=directory, arguments=["--check"] if check else [])
+    if check:
+        status, report = check_report(desktop, run)
+        assert status == 1, report
+    else:
+        (dialog,) = wait_until(lambda: [window for window, name in run.windows().items() if name.endswith("Error")],
+                               LOG_DIALOG_TIMEOUT + START_TIMEOUT, what="the refusal's message")
+        desktop.key("Return", dialog)
+        assert run.wait_for_exit() != 0
+        report = run.output
+    shown = str(tmp_path / ESCAPE_LADEN_SHOWN)
+    assert f"{shown}/frontend.ini: [Splash] Titel is no setting of that section" in report, report
+    if check:
+        assert f"(the installation is {shown})" in report, report
+    assert "\x1b" not in report and "\x07" not in report, report

@@ -18,6 +18,7 @@ from PIL import Image
 # Debian's ImageMagick; a convert earlier on PATH may be something else.
 CONVERT = "/usr/bin/convert"
 CJPEG = "/usr/bin/cjpeg"
+JPEGTRAN = "/usr/bin/jpegtran"
 WIDTH, HEIGHT = 61, 37
 # The largest difference a JPEG decoded here may show against ImageMagick's
 # decode of the same file: both use libjpeg, but the CMYK conversion rounds
@@ -130,11 +131,14 @@ DATA_TOO_LONG = "far more than a 16 x 16 picture needs"
 UNDECODABLE_PNG = "the PNG file cannot be decoded"
 NOT_ENOUGH_DATA = "Not enough image data"
 NO_IHDR = "the PNG file does not begin with its header chunk"
+CHUNK_TOO_LARGE = "chunk data is too large"
 JPEG_CUT_SHORT = "Premature end of JPEG file"
 TOO_MANY_SCANS = "the file holds more scans than any sane JPEG needs"
 NO_FRAME = "the JPEG file has no frame header before its picture data"
 FRAME_TOO_FAR = "the JPEG file has no frame header within its first 16 MiB"
 MARKERS_DAMAGED = "the JPEG file's markers are damaged"
+ARITHMETIC_CODED = ("the JPEG picture is arithmetic-coded; the front end shows Huffman-coded JPEG pictures: "
+                    "save it as a baseline or progressive JPEG")
 SHOWN_FORMATS = "the front end shows BMP, PNG and JPEG pictures"
 EMPTY = "the file is empty"
 
@@ -254,6 +258,42 @@ def many_scans_jpeg(directory, source):
     return bytes(whole + b"\xff\xd9")
 
 
+def jpeg_segment(marker, body):
+    return b"\xff" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def every_coefficient_crafted(width, height, components):
+    """The costliest arithmetic-coded JPEG: a baseline file whose every AC
+    coefficient is 16385, each in one code of 16 bits from one-symbol
+    tables (every DC difference 0 in one bit), recoded by jpegtran
+    -arithmetic. Four components are CMYK."""
+    def one_symbol(table, symbol):
+        return bytes([table, 1] + [0] * 15 + [symbol])
+    ids = range(1, components + 1)
+    baseline = (b"\xff\xd8" + jpeg_segment(0xDB, b"\0" + bytes([1] * 64))
+                + jpeg_segment(0xC0, struct.pack(">BHHB", 8, height, width, components)
+                               + b"".join(bytes([i, 0x11, 0]) for i in ids))
+                + jpeg_segment(0xC4, one_symbol(0x00, 0)) + jpeg_segment(0xC4, one_symbol(0x10, 0x0F))
+                + jpeg_segment(0xDA, bytes([components]) + b"".join(bytes([i, 0]) for i in ids) + b"\0\x3f\0"))
+    # A block is 1 + 63 * 16 bits: eight of them end on a byte, and hold no
+    # 0xFF byte that would need stuffing.
+    block = "0" + "0100000000000001" * 63
+    eight_blocks = int(block * 8, 2).to_bytes(len(block), "big")
+    blocks = components * (width // 8) * (height // 8)
+    baseline += eight_blocks * (blocks // 8) + b"\xff\xd9"
+    return subprocess.run([JPEGTRAN, "-arithmetic"], input=baseline, check=True, capture_output=True).stdout
+
+
+def metadata_chunks():
+    """Metadata chunks a splash's PNG may carry, far longer than its
+    picture: text, international text and a private chunk."""
+    return {
+        "text-2MiB": png_chunk(b"tEXt", b"Comment\0" + b"x" * (2 << 20)),
+        "international-text-1.5MiB": png_chunk(b"iTXt", b"Comment\0\0\0en\0\0" + "ü".encode() * (3 << 18)),
+        "private-2MiB": png_chunk(b"prVt", bytes(2 << 20)),
+    }
+
+
 def hostile_pictures(directory):
     directory = Path(directory)
     source = directory / "source.ppm"
@@ -300,6 +340,10 @@ def hostile_pictures(directory):
                                                      depth=2, colour_type=3,
                                                      extra_chunks=png_chunk(b"PLTE", bytes(range(9)))),
                                                  "a pixel uses colour 3 of a palette of 3 colours"),
+        # Past the metadata the loader allows in one chunk.
+        "png-text-chunk-over-16MiB.png": (png(16, 16, grey_rows(16, 16),
+                                              extra_chunks=png_chunk(b"tEXt", b"Comment\0" + bytes(16 << 20))),
+                                          CHUNK_TOO_LARGE),
         "png-without-header-chunk.png": (b"\x89PNG\r\n\x1a\n" + png_chunk(b"tEXt", b"a\0b") + good_png[8:],
                                          NO_IHDR),
         "jpeg-cut-short.jpg": (good_jpeg[:len(good_jpeg) * 2 // 3], JPEG_CUT_SHORT),
@@ -313,6 +357,12 @@ def hostile_pictures(directory):
                                    + b"".join(bytes([i, 0x11, 0]) for i in range(1, 11)) + b"\xff\xd9",
                                    "the JPEG picture has 10 colour components; the front end shows grey, colour "
                                    "and CMYK JPEG pictures: save it as one of those"),
+        # Arithmetic coding: the crafted file of the largest size costs libjpeg
+        # seconds, refused from its frame header.
+        "jpeg-arithmetic-crafted-4096x2304.jpg": (every_coefficient_crafted(4096, 2304, 1), ARITHMETIC_CODED),
+        "jpeg-arithmetic-crafted-cmyk-4096x2304.jpg": (every_coefficient_crafted(4096, 2304, 4), ARITHMETIC_CODED),
+        "jpeg-arithmetic-progressive.jpg": (subprocess.run([JPEGTRAN, "-arithmetic", "-progressive"], input=good_jpeg,
+                                                           check=True, capture_output=True).stdout, ARITHMETIC_CODED),
         "jpeg-no-frame.jpg": (b"\xff\xd8\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00" + b"\0" * 32 + b"\xff\xd9", NO_FRAME),
         "jpeg-tables-only.jpg": (b"\xff\xd8\xff\xdb\x00\x43\x00" + bytes(range(1, 65)) + b"\xff\xd9", NO_FRAME),
         "jpeg-damaged-markers.jpg": (b"\xff\xd8\xff\xe0\x00\x04ab" + b"xyz" + good_jpeg[2:], MARKERS_DAMAGED),

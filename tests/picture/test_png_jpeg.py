@@ -10,7 +10,8 @@ import subprocess
 
 import pytest
 
-from picture.png_jpeg_pictures import CONVERT, encoded_pictures, hostile_pictures, pattern, reference_pixels
+from picture.png_jpeg_pictures import (CONVERT, HEIGHT, WIDTH, encoded_pictures, grey_rows, hostile_pictures,
+                                       metadata_chunks, pattern, png, reference_pixels)
 from picture.test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
                                    wine_prefix)
 from support import SLOWDOWN
@@ -119,6 +120,18 @@ def test_a_file_much_longer_than_its_picture_is_refused_before_it_is_read(tmp_pa
     loaded, messages = load_all("debug", tmp_path, [huge.name], under_valgrind)
     assert loaded == {huge.name: "empty"}
     assert "bytes, far larger than a 61 x 37 picture can be" in messages[huge.name]
+
+
+@pytest.mark.parametrize("build", ["debug", "release", "wine"])
+def test_metadata_chunks_up_to_the_allowance_are_skipped_and_the_picture_shown(tmp_path, build, wine_prefix):
+    """libpng holds the chunks it skips to its per-chunk limit too: that
+    limit is the metadata the loader allows, not less."""
+    names = []
+    for kind, chunk in metadata_chunks().items():
+        names.append(f"{kind}.png")
+        (tmp_path / names[-1]).write_bytes(png(WIDTH, HEIGHT, grey_rows(WIDTH, HEIGHT), extra_chunks=chunk))
+    loaded, messages = load_all(build, tmp_path, names, wine_prefix=wine_prefix)
+    assert loaded == {name: f"{WIDTH}x{HEIGHT}" for name in names}, messages
 
 
 @pytest.mark.parametrize("kind", ["PNG", "JPEG"])

@@ -11,7 +11,8 @@ the fork, in clock ticks (10 ms), never later than the fork; under Wine the
 process's creation time.
 
 A Linux start has argv, cwd and pid; a Windows one has command_line (as the
-process received it), cwd as a Windows path and windows_pid."""
+process received it), argv (as its C runtime split that line), cwd as a
+Windows path and windows_pid."""
 
 import json
 from pathlib import Path
@@ -21,15 +22,13 @@ from support.wine import unix_path
 
 def records_of(directory, program, event):
     """The records of one kind ("start" or "end"), in order; Windows starts
-    get argv and a Unix cwd as well."""
+    get a Unix cwd as well."""
     path = Path(directory) / (program + ".jsonl")
     if not path.exists():
         return []
     records = [json.loads(line) for line in path.read_text().splitlines()]
     records = [record for record in records if record["event"] == event]
     for record in records:
-        if "command_line" in record and "argv" not in record:
-            record["argv"] = record["command_line"].split(" ")[1:]
         if "cwd" in record and record["cwd"][:2].upper() == "Z:":
             record["cwd"] = unix_path(record["cwd"])
     return records
