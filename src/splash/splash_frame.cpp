@@ -135,13 +135,12 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 {
     if (m_dontShowAgain && m_markerUse == MarkerUse::Write)
     {
-        // wxFile logs a failed create or write itself. Writing to a file that
-        // never opened would only add a debug assertion on top, and a marker
-        // cut short by a full disk would still silence every later start, as
-        // if the write had worked.
         // The marker goes where the start looked for it, whatever the mod
-        // directory's path leads to now. A failed write removes only the
-        // file it opened.
+        // directory's path leads to now. wxFile logs a failed create or write
+        // itself. Writing to a file that never opened would only add a debug
+        // assertion on top, and a marker cut short by a full disk would still
+        // silence every later start, as if the write had worked: it is
+        // removed, but only the very file that was opened.
         platform::CreatedFile marker = platform::CreateRegularFile(m_modDirectory, m_markerName);
         if (marker.file)
         {
