@@ -10,6 +10,7 @@
 #include "splash/splash_frame.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include <wx/log.h>
 
@@ -71,20 +72,27 @@ bool FrontendApp::OnInit()
     {
         GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
         launcher.Launch();
-
-        // Ending here skips the toolkit's shutdown on purpose: no window was
-        // ever made, and nothing of the start is left to report to the
-        // player. A failed start the log holds goes unseen, as the player
-        // asked for silence.
-        if (platform::CanReadRegularFile(settings.LocalMarkerPath()))
-            std::exit(0);
     }
+
+    // The mod directory is opened once, after the wait (the game may make
+    // it), and held for the whole run: the marker's test, the pictures and
+    // the marker's write all name their files in what was opened here, so
+    // a link swapped meanwhile by whoever may write the installation
+    // redirects none of them.
+    const auto modDirectory = std::make_shared<const platform::HeldDirectory>(settings.LocalModDirectoryPath());
+
+    // Ending here skips the toolkit's shutdown on purpose: no window was
+    // ever made, and nothing of the start is left to report to the player.
+    // A failed start the log holds goes unseen, as the player asked for
+    // silence.
+    if (mode == StartupMode::Play && platform::CanReadRegularFile(*modDirectory, settings.markerName))
+        std::exit(0);
 
     // A failed load has already logged why; its empty image gives an empty
     // picture.
-    const wxString picturePath = settings.LocalPicturePath();
-    const SplashPicture picture(LoadSplashPicture(picturePath), DoubleSizePicturePath(picturePath));
-    SplashFrame* frame = new SplashFrame(nullptr, picture, settings,
+    const SplashPicture picture(LoadSplashPicture(*modDirectory, settings.pictureName), modDirectory,
+                                DoubleSizePicturePath(settings.pictureName));
+    SplashFrame* frame = new SplashFrame(nullptr, picture, settings, modDirectory,
                                          mode == StartupMode::Preview ? SplashFrame::MarkerUse::Never
                                                                       : SplashFrame::MarkerUse::Write);
     SetTopWindow(frame);

@@ -70,9 +70,8 @@ enum class WhenMissing
 // descriptor. The check and the reader see the same bytes. Null, with the
 // reason logged (unless a missing file is no fault), when there is nothing
 // to read.
-std::unique_ptr<wxFile> OpenPicture(const wxString& path, WhenMissing whenMissing)
+std::unique_ptr<wxFile> OpenPicture(platform::OpenedFile opened, const wxString& path, WhenMissing whenMissing)
 {
-    platform::OpenedFile opened = platform::OpenRegularFile(path, platform::LinkAtName::Follow);
     if (opened.status == platform::OpenedFile::Status::Missing)
     {
         // The toolkit's own words for it.
@@ -153,9 +152,9 @@ bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, std::
 
 // Open, measure, judge the headers, read the rest, decode: each step logs
 // why it stops, and a stop gives the empty image.
-wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
+wxImage LoadPicture(platform::OpenedFile opened, const wxString& path, WhenMissing whenMissing)
 {
-    const std::unique_ptr<wxFile> file = OpenPicture(path, whenMissing);
+    const std::unique_ptr<wxFile> file = OpenPicture(std::move(opened), path, whenMissing);
     std::size_t fileSize = 0;
     std::vector<unsigned char> contents;
     if (!file || !LengthOf(*file, path, fileSize) || !ReadHeaders(*file, fileSize, path, contents) ||
@@ -168,7 +167,13 @@ wxImage LoadPicture(const wxString& path, WhenMissing whenMissing)
 
 wxImage LoadSplashPicture(const wxString& path)
 {
-    return LoadPicture(path, WhenMissing::LogIt);
+    return LoadPicture(platform::OpenRegularFile(path, platform::LinkAtName::Follow), path, WhenMissing::LogIt);
+}
+
+wxImage LoadSplashPicture(const platform::HeldDirectory& directory, const wxString& name)
+{
+    return LoadPicture(platform::OpenRegularFile(directory, name, platform::LinkAtName::Follow),
+                       directory.PathOf(name), WhenMissing::LogIt);
 }
 
 wxString DoubleSizePicturePath(const wxString& picturePath)
@@ -178,9 +183,12 @@ wxString DoubleSizePicturePath(const wxString& picturePath)
     return name.GetFullPath();
 }
 
-wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary)
+wxImage LoadDoubleSizePicture(const platform::HeldDirectory& directory, const wxString& name,
+                              const wxImage& ordinary)
 {
-    wxImage image = LoadPicture(path, WhenMissing::SayNothing);
+    const wxString path = directory.PathOf(name);
+    wxImage image = LoadPicture(platform::OpenRegularFile(directory, name, platform::LinkAtName::Follow), path,
+                                WhenMissing::SayNothing);
     if (!image.IsOk() || !ordinary.IsOk())
         return wxImage();
     // The size bound is the file's own, so twice a picture's size cannot

@@ -2,6 +2,7 @@
 
 #include "picture/bmp_structure.h"
 #include "picture/picture_bounds.h"
+#include "platform/platform.h"
 
 #include <cstddef>
 
@@ -12,6 +13,9 @@
 // says: the content decides. A missing, unreadable or damaged
 // file gives an empty image, and the reason goes to the toolkit's log.
 wxImage LoadSplashPicture(const wxString& path);
+
+// The same for the file `name` in `directory`, which the log names it in.
+wxImage LoadSplashPicture(const platform::HeldDirectory& directory, const wxString& name);
 
 // The same for a file already in memory; `path` only names it in the log.
 // The program keeps the default walk; RleDeltaWalk says who passes another.
@@ -24,12 +28,14 @@ wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, con
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
                             const PictureBounds& bounds);
 
-// Where a mod keeps the double-size copy of the picture at `picturePath`:
-// "@2x" before the name's extension (yorvex1@2x.bmp beside yorvex1.bmp).
+// Where a mod keeps the double-size copy of the picture at `picturePath` (a
+// path or a plain name): "@2x" before the name's extension (yorvex1@2x.bmp
+// beside yorvex1.bmp).
 wxString DoubleSizePicturePath(const wxString& picturePath);
 
-// The double-size copy of `ordinary`, read as any picture is and kept only
-// when it is exactly twice as wide and twice as high. It is optional: a
-// missing file gives an empty image and no log line; any other reason to
-// leave it out goes to the toolkit's log.
-wxImage LoadDoubleSizePicture(const wxString& path, const wxImage& ordinary);
+// The double-size copy of `ordinary`, the file `name` in `directory`, read
+// as any picture is and kept only when it is exactly twice as wide and twice
+// as high. It is optional: a missing file gives an empty image and no log
+// line; any other reason to leave it out goes to the toolkit's log.
+wxImage LoadDoubleSizePicture(const platform::HeldDirectory& directory, const wxString& name,
+                              const wxImage& ordinary);

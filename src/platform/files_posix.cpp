@@ -46,9 +46,9 @@ OpenedFile Refused(OpenedFile::Status status, const wxString& reason)
     return result;
 }
 
-} // namespace
-
-OpenedFile OpenRegularFile(const wxString& path, LinkAtName link)
+// The one open for reading, of `name` in the directory `directory` (a
+// descriptor, or AT_FDCWD for a path).
+OpenedFile OpenAt(int directory, const char* name, LinkAtName link)
 {
     // Opening what sits at the name can itself do something (a FIFO waits
     // for a writer, a serial line raises its modem signals), so the name is
@@ -56,7 +56,7 @@ OpenedFile OpenRegularFile(const wxString& path, LinkAtName link)
     // to be regular: through the looked-up descriptor, so the very same file.
     // Looked up without following, a link is found as itself.
     const int lookup = O_PATH | O_CLOEXEC | (link == LinkAtName::Refuse ? O_NOFOLLOW : 0);
-    const int located = open(path.fn_str(), lookup);
+    const int located = openat(directory, name, lookup);
     if (located < 0)
     {
         const int error = errno;
@@ -87,6 +87,49 @@ OpenedFile OpenRegularFile(const wxString& path, LinkAtName link)
     return result;
 }
 
+} // namespace
+
+HeldDirectory::HeldDirectory(const wxString& path) : m_path(path), m_handle(-1), m_openError(0)
+{
+    // O_PATH: only the directory's place is held, which needs no permission
+    // to read it, as walking the path to a file in it needed none.
+    m_handle = open(path.fn_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_handle < 0)
+        m_openError = static_cast<unsigned long>(errno);
+}
+
+HeldDirectory::~HeldDirectory()
+{
+    if (m_handle >= 0)
+        close(static_cast<int>(m_handle));
+}
+
+wxString HeldDirectory::PathOf(const wxString& name) const
+{
+    return m_path + "/" + name;
+}
+
+bool HeldDirectory::WasReplaced() const
+{
+    struct stat held, atPath;
+    if (m_handle < 0 || fstat(static_cast<int>(m_handle), &held) != 0)
+        return false;
+    return stat(m_path.fn_str(), &atPath) != 0 || held.st_dev != atPath.st_dev || held.st_ino != atPath.st_ino;
+}
+
+OpenedFile OpenRegularFile(const wxString& path, LinkAtName link)
+{
+    return OpenAt(AT_FDCWD, path.fn_str(), link);
+}
+
+OpenedFile OpenRegularFile(const HeldDirectory& directory, const wxString& name, LinkAtName link)
+{
+    if (directory.Handle() < 0)
+        return Refused(directory.OpenError() == ENOENT ? OpenedFile::Status::Missing : OpenedFile::Status::Failed,
+                       wxSysErrorMsgStr(directory.OpenError()));
+    return OpenAt(static_cast<int>(directory.Handle()), name.fn_str(), link);
+}
+
 OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::string& bytes)
 {
     OpenedFile result = OpenRegularFile(path, LinkAtName::Refuse);
@@ -115,22 +158,30 @@ OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::
     return result;
 }
 
-bool CanReadRegularFile(const wxString& path)
+bool CanReadRegularFile(const HeldDirectory& directory, const wxString& name)
 {
-    return OpenRegularFile(path, LinkAtName::Follow).file != nullptr;
+    return OpenRegularFile(directory, name, LinkAtName::Follow).file != nullptr;
 }
 
-CreatedFile CreateRegularFile(const wxString& path)
+CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& directory, const wxString& name)
 {
-    CreatedFile created{nullptr, path};
-    const int descriptor = open(path.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | NEVER_WAIT, 0666);
+    CreatedFile created{nullptr, directory->PathOf(name), directory, name, {}};
+    const wxString& path = created.path;
+    if (directory->Handle() < 0)
+    {
+        wxLogSysError(static_cast<long>(directory->OpenError()), _("can't create file '%s'"), path);
+        return created;
+    }
+    const int held = static_cast<int>(directory->Handle());
+    const int descriptor = openat(held, name.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | NEVER_WAIT, 0666);
     if (descriptor < 0)
     {
         // A link refuses with ELOOP, a FIFO without a reader or a socket
         // with ENXIO: name what is there rather than the bare error.
         const int error = errno;
         struct stat found;
-        if ((error == ELOOP || error == ENXIO) && lstat(path.fn_str(), &found) == 0 && !S_ISREG(found.st_mode))
+        if ((error == ELOOP || error == ENXIO) && fstatat(held, name.fn_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(found.st_mode))
             LogNotARegularFile(path, found.st_mode);
         else
             wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), path);
@@ -152,10 +203,29 @@ CreatedFile CreateRegularFile(const wxString& path)
     else
     {
         created.file = std::make_unique<wxFile>(descriptor);
+        created.identity = {static_cast<unsigned long long>(status.st_dev),
+                            static_cast<unsigned long long>(status.st_ino)};
         return created;
     }
     close(descriptor);
     return created;
+}
+
+void RemoveCreatedFile(CreatedFile& created)
+{
+    if (!created.file)
+        return;
+    created.file.reset();
+    // A file cannot be unlinked through its descriptor: the name is looked
+    // up in the held directory, never along the path, and removed only while
+    // it is still the file written. Whoever may write that directory could
+    // only make the name point at another file of it.
+    const int held = static_cast<int>(created.directory->Handle());
+    struct stat found;
+    if (fstatat(held, created.name.fn_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+        static_cast<unsigned long long>(found.st_dev) == created.identity.device &&
+        static_cast<unsigned long long>(found.st_ino) == created.identity.index)
+        unlinkat(held, created.name.fn_str(), 0);
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 
 #include <windows.h>
+#include <winternl.h>
 #include <fcntl.h>
 #include <io.h>
 #include <knownfolders.h>
@@ -49,16 +50,72 @@ wxString SystemReason(DWORD error)
     return reason;
 }
 
-// The one open for reading. A pipe or a device opens too (a directory does
-// not, without backup semantics); only a file on a disk counts, and with
-// links refused the link itself (a reparse point) is opened and refused. The
-// handle is not inheritable (no security attributes); wxFile works on the C
-// runtime's descriptors, which then owns the handle.
-OpenedFile OpenForReading(const wxString& path, LinkAtName link, DWORD sharing, DWORD flags)
+// Opens `name` in `directory`, or the path `name` when `directory` is null,
+// as CreateFileW does with these arguments: a directory is opened only with
+// backup semantics, and a failure leaves the system's error in
+// GetLastError. In a held directory the name is looked up relative to the
+// handle (NtCreateFile with RootDirectory), never along the directory's path
+// again; a directory that could not be held fails with its reason.
+HANDLE OpenIn(const HeldDirectory* directory, const wxString& name, DWORD access, DWORD sharing, DWORD disposition,
+              DWORD flags)
+{
+    if (directory == nullptr)
+        return CreateFileW(name.wc_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL | flags,
+                           nullptr);
+    if (directory->OpenError() != 0)
+    {
+        SetLastError(static_cast<DWORD>(directory->OpenError()));
+        return INVALID_HANDLE_VALUE;
+    }
+    std::wstring wideName(name.wc_str());
+    UNICODE_STRING objectName;
+    objectName.Buffer = &wideName[0];
+    // Names are single names of a bounded length (the settings' rules).
+    objectName.Length = objectName.MaximumLength = static_cast<USHORT>(wideName.size() * sizeof(wchar_t));
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &objectName, OBJ_CASE_INSENSITIVE,
+                               reinterpret_cast<HANDLE>(directory->Handle()), nullptr);
+    SECURITY_QUALITY_OF_SERVICE identifyOnly{sizeof identifyOnly, SecurityIdentification, SECURITY_STATIC_TRACKING,
+                                             FALSE};
+    if ((flags & SECURITY_SQOS_PRESENT) != 0)
+        attributes.SecurityQualityOfService = &identifyOnly;
+    ULONG options = FILE_SYNCHRONOUS_IO_NONALERT;
+    options |= (flags & FILE_FLAG_BACKUP_SEMANTICS) != 0 ? FILE_OPEN_FOR_BACKUP_INTENT : FILE_NON_DIRECTORY_FILE;
+    if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0)
+        options |= FILE_OPEN_REPARSE_POINT;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    IO_STATUS_BLOCK status;
+    const NTSTATUS result = NtCreateFile(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &status,
+                                         nullptr, FILE_ATTRIBUTE_NORMAL, sharing,
+                                         disposition == OPEN_ALWAYS ? FILE_OPEN_IF : FILE_OPEN, options, nullptr, 0);
+    if (result < 0)
+    {
+        SetLastError(RtlNtStatusToDosError(result));
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+bool IdentityOf(HANDLE file, FileIdentity& identity, BY_HANDLE_FILE_INFORMATION& information)
+{
+    if (!GetFileInformationByHandle(file, &information))
+        return false;
+    identity.device = information.dwVolumeSerialNumber;
+    identity.index = (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    return true;
+}
+
+// The one open for reading, of `name` in `directory` or of the path `name`.
+// A pipe or a device opens too (a directory does not, without backup
+// semantics); only a file on a disk counts, and with links refused the link
+// itself (a reparse point) is opened and refused. The handle is not
+// inheritable (no security attributes); wxFile works on the C runtime's
+// descriptors, which then owns the handle.
+OpenedFile OpenForReading(const HeldDirectory* directory, const wxString& name, LinkAtName link, DWORD sharing,
+                          DWORD flags)
 {
     const DWORD linkFlag = link == LinkAtName::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
-    const HANDLE handle = CreateFileW(path.wc_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL | flags | linkFlag, nullptr);
+    const HANDLE handle = OpenIn(directory, name, GENERIC_READ, sharing, OPEN_EXISTING, flags | linkFlag);
     if (handle == INVALID_HANDLE_VALUE)
     {
         const DWORD error = GetLastError();
@@ -87,10 +144,20 @@ OpenedFile OpenForReading(const wxString& path, LinkAtName link, DWORD sharing, 
     return result;
 }
 
-bool IsDirectory(const wxString& path)
+// Whether a directory is at `name` (in `directory`, or a path), itself and
+// not what a link there leads to.
+bool IsDirectory(const HeldDirectory* directory, const wxString& name)
 {
-    const DWORD attributes = GetFileAttributesW(path.wc_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const HANDLE handle = OpenIn(directory, name, FILE_READ_ATTRIBUTES, SHARED_WITH_ALL, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION information;
+    FileIdentity identity;
+    const bool isDirectory =
+        IdentityOf(handle, identity, information) && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    CloseHandle(handle);
+    return isDirectory;
 }
 
 // Windows once let programs of the game's era write into a protected
@@ -123,16 +190,17 @@ wxString VirtualStoreCopyOf(const wxString& path)
     return wxString(copy);
 }
 
-// Opens `path` for writing, created if absent, without following a link
-// (a reparse point) at its own name, and truncates it once it is known to
-// be a plain file. Returns -1 with `error` set when the system refused the
-// open, or with `error` 0 when something else is there, which is logged.
-int OpenForWriting(const wxString& path, DWORD& error)
+// Opens `name` in `directory` (the file at `path`) for writing, created if
+// absent, without following a link (a reparse point) at its own name, and
+// truncates it once it is known to be a plain file, whose `identity` is
+// kept. Returns -1 with `error` set when the system refused the open, or
+// with `error` 0 when something else is there, which is logged.
+int OpenForWriting(const HeldDirectory& directory, const wxString& name, const wxString& path, DWORD& error,
+                   FileIdentity& identity)
 {
     error = 0;
-    const HANDLE file = CreateFileW(path.wc_str(), GENERIC_WRITE, SHARED_FOR_READING_AND_WRITING, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | IDENTIFY_ONLY | FILE_FLAG_OPEN_REPARSE_POINT,
-                                    nullptr);
+    const HANDLE file = OpenIn(&directory, name, GENERIC_WRITE, SHARED_FOR_READING_AND_WRITING, OPEN_ALWAYS,
+                               IDENTIFY_ONLY | FILE_FLAG_OPEN_REPARSE_POINT);
     if (file == INVALID_HANDLE_VALUE)
     {
         error = GetLastError();
@@ -142,7 +210,7 @@ int OpenForWriting(const wxString& path, DWORD& error)
     const wxChar* reason = nullptr;
     if (GetFileType(file) != FILE_TYPE_DISK)
         reason = wxT("it is a device or pipe, not a file");
-    else if (!GetFileInformationByHandle(file, &information))
+    else if (!IdentityOf(file, identity, information))
         reason = wxT("it cannot be examined");
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         reason = wxT("it is a link (a reparse point), not a file");
@@ -174,9 +242,67 @@ int OpenForWriting(const wxString& path, DWORD& error)
 
 } // namespace
 
+// Held without sharing deletion, the directory cannot be renamed or removed
+// while the front end runs, where a relative open were not to be had.
+HeldDirectory::HeldDirectory(const wxString& path) : m_path(path), m_handle(0), m_openError(0)
+{
+    const HANDLE handle = CreateFileW(path.wc_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    DWORD error = handle == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+    BY_HANDLE_FILE_INFORMATION information;
+    FileIdentity identity;
+    if (error == 0 && (!IdentityOf(handle, identity, information) ||
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0))
+    {
+        CloseHandle(handle);
+        error = ERROR_PATH_NOT_FOUND;
+    }
+    // A file below a missing directory is a missing path, as Windows says
+    // when the whole path is opened.
+    if (error == ERROR_FILE_NOT_FOUND)
+        error = ERROR_PATH_NOT_FOUND;
+    m_openError = error;
+    if (error == 0)
+        m_handle = reinterpret_cast<std::intptr_t>(handle);
+}
+
+HeldDirectory::~HeldDirectory()
+{
+    if (m_openError == 0)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+wxString HeldDirectory::PathOf(const wxString& name) const
+{
+    return m_path + "\\" + name;
+}
+
+bool HeldDirectory::WasReplaced() const
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    FileIdentity held;
+    if (m_openError != 0 || !IdentityOf(reinterpret_cast<HANDLE>(m_handle), held, information))
+        return false;
+    const HANDLE atPath = OpenIn(nullptr, m_path, FILE_READ_ATTRIBUTES, SHARED_WITH_ALL, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS);
+    if (atPath == INVALID_HANDLE_VALUE)
+        return true;
+    FileIdentity found;
+    const bool same = IdentityOf(atPath, found, information) && found.device == held.device &&
+                      found.index == held.index;
+    CloseHandle(atPath);
+    return !same;
+}
+
 OpenedFile OpenRegularFile(const wxString& path, LinkAtName link)
 {
-    return OpenForReading(path, link, SHARED_WITH_ALL, 0);
+    return OpenForReading(nullptr, path, link, SHARED_WITH_ALL, 0);
+}
+
+OpenedFile OpenRegularFile(const HeldDirectory& directory, const wxString& name, LinkAtName link)
+{
+    return OpenForReading(&directory, name, link, SHARED_WITH_ALL, 0);
 }
 
 OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::string& bytes)
@@ -184,10 +310,10 @@ OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::
     // A 64-bit program's reads are never redirected to VirtualStore, so this
     // is the installation's own file: a standard user cannot put another in
     // its place.
-    OpenedFile result = OpenForReading(path, LinkAtName::Refuse, SHARED_FOR_READING, 0);
+    OpenedFile result = OpenForReading(nullptr, path, LinkAtName::Refuse, SHARED_FOR_READING, 0);
     // Windows refuses to open a directory as a file by itself; say what is
     // there rather than the bare refusal.
-    if (result.status == OpenedFile::Status::Failed && IsDirectory(path))
+    if (result.status == OpenedFile::Status::Failed && IsDirectory(nullptr, path))
         return Refused(OpenedFile::Status::NotRegular, "it is not a regular file");
     if (!result.file)
         return result;
@@ -209,38 +335,65 @@ OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::
     return result;
 }
 
-bool CanReadRegularFile(const wxString& path)
+bool CanReadRegularFile(const HeldDirectory& directory, const wxString& name)
 {
-    const auto canRead = [](const wxString& name) {
-        return OpenForReading(name, LinkAtName::Follow, SHARED_FOR_READING_AND_WRITING, IDENTIFY_ONLY).file != nullptr;
+    const auto canRead = [&name](const HeldDirectory& in) {
+        return OpenForReading(&in, name, LinkAtName::Follow, SHARED_FOR_READING_AND_WRITING, IDENTIFY_ONLY).file !=
+               nullptr;
     };
-    if (canRead(path))
+    if (canRead(directory))
         return true;
-    const wxString copy = VirtualStoreCopyOf(path);
-    return !copy.empty() && canRead(copy);
+    const wxString copy = VirtualStoreCopyOf(directory.PathOf(name));
+    return !copy.empty() && canRead(HeldDirectory(wxFileName(copy).GetPath()));
 }
 
-CreatedFile CreateRegularFile(const wxString& path)
+CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& directory, const wxString& name)
 {
-    CreatedFile created{nullptr, path};
+    CreatedFile created{nullptr, directory->PathOf(name), directory, name, {}};
     DWORD error;
-    int descriptor = OpenForWriting(path, error);
+    int descriptor = OpenForWriting(*directory, name, created.path, error, created.identity);
     // A refusal is expected in a protected installation and has its answer
     // below; a player must not see it reported as a failure. A directory
     // refuses with the same code, but it is no protected installation.
-    const bool refused = error == ERROR_ACCESS_DENIED && !IsDirectory(path);
-    const wxString copy = refused ? VirtualStoreCopyOf(path) : wxString();
+    const bool refused = error == ERROR_ACCESS_DENIED && !IsDirectory(directory.get(), name);
+    const wxString copy = refused ? VirtualStoreCopyOf(created.path) : wxString();
     if (!copy.empty())
     {
+        // The copy's directory is the account's own; it is held all the same,
+        // and the copy made in it by the same rule.
         created.path = copy;
-        wxFileName::Mkdir(wxFileName(created.path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        descriptor = OpenForWriting(created.path, error);
+        const wxString copyDirectory = wxFileName(created.path).GetPath();
+        wxFileName::Mkdir(copyDirectory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        created.directory = std::make_shared<const HeldDirectory>(copyDirectory);
+        descriptor = OpenForWriting(*created.directory, name, created.path, error, created.identity);
     }
     if (descriptor >= 0)
         created.file = std::make_unique<wxFile>(descriptor);
     else if (error != 0)
         wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), created.path);
     return created;
+}
+
+void RemoveCreatedFile(CreatedFile& created)
+{
+    if (!created.file)
+        return;
+    // The writing handle shares no deletion and has no right to delete:
+    // once it is closed, the name is opened again in the held directory and
+    // the file deleted through that handle, only while it is the very file
+    // written.
+    created.file.reset();
+    const HANDLE file = OpenIn(created.directory.get(), created.name, DELETE, SHARED_WITH_ALL, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    BY_HANDLE_FILE_INFORMATION information;
+    FileIdentity found;
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (IdentityOf(file, found, information) && found.device == created.identity.device &&
+        found.index == created.identity.index)
+        SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    CloseHandle(file);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +56,49 @@ struct OpenedFile
     wxString reason;
 };
 
-// Opens the regular file at `path` for reading, never handing it to a child
-// process. Anything but a regular file is refused.
+// A directory opened once and held until it is destroyed: the mod directory,
+// opened at start (a link at its name followed, as mod makers link mods) and
+// used for the whole run. The files in it are named relative to what was
+// opened, so another account that replaces the directory's path meanwhile
+// (a link swapped for one to a directory of the player's) redirects nothing:
+// a path is never walked again. Where the platform cannot name files
+// relative to a handle, the handle at least keeps the directory from being
+// renamed away.
+class HeldDirectory
+{
+public:
+    // Opens the directory at `path`; when that fails, every file asked for in
+    // it fails for the reason a file below `path` would have.
+    explicit HeldDirectory(const wxString& path);
+    ~HeldDirectory();
+    HeldDirectory(const HeldDirectory&) = delete;
+    HeldDirectory& operator=(const HeldDirectory&) = delete;
+
+    // The path opened, and `name` in the directory as messages name it: the
+    // path, the platform's separator, the name.
+    const wxString& Path() const { return m_path; }
+    wxString PathOf(const wxString& name) const;
+
+    // True when a directory is held and its path no longer leads to it
+    // (nothing is there, or something else).
+    bool WasReplaced() const;
+
+    // The platform's own handle (a descriptor, a HANDLE), or an invalid one,
+    // and the system's error that left it so.
+    std::intptr_t Handle() const { return m_handle; }
+    unsigned long OpenError() const { return m_openError; }
+
+private:
+    wxString m_path;
+    std::intptr_t m_handle;
+    unsigned long m_openError;
+};
+
+// Opens the regular file at `path` (or `name` in `directory`) for reading,
+// never handing it to a child process. Anything but a regular file is
+// refused.
 OpenedFile OpenRegularFile(const wxString& path, LinkAtName link);
+OpenedFile OpenRegularFile(const HeldDirectory& directory, const wxString& name, LinkAtName link);
 
 // Reads the whole regular file at `path` into `bytes`, refusing a link at its
 // name and a file of more than `maximumBytes` (TooLarge, also when it grows
@@ -66,28 +107,45 @@ OpenedFile OpenRegularFile(const wxString& path, LinkAtName link);
 // success the status is Opened and the file is closed again.
 OpenedFile ReadRegularFile(const wxString& path, std::size_t maximumBytes, std::string& bytes);
 
-// True when a regular file at `path` can be opened for reading the way the
-// game's home platform understands it: a directory of that name does not
-// count, nor anything else but a file (a FIFO, a device), and the test never
-// waits. Reading through a link is harmless, so a link to a file counts.
-// Where that platform keeps a per-user copy of files that a protected
-// installation refused, the copy counts as well.
-bool CanReadRegularFile(const wxString& path);
+// True when a regular file `name` in `directory` can be opened for reading
+// the way the game's home platform understands it: a directory of that name
+// does not count, nor anything else but a file (a FIFO, a device), and the
+// test never waits. Reading through a link is harmless, so a link to a file
+// counts. Where that platform keeps a per-user copy of files that a
+// protected installation refused, the copy counts as well.
+bool CanReadRegularFile(const HeldDirectory& directory, const wxString& name);
+
+// Where a file is and which file it is: what a failed write removes.
+struct FileIdentity
+{
+    unsigned long long device = 0;
+    unsigned long long index = 0;
+};
 
 // A file created for writing, and where it is.
 struct CreatedFile
 {
     std::unique_ptr<wxFile> file; // none when it could not be created
     wxString path;
+    // The directory it was made in (the one asked for, or the per-user
+    // copy's) and its name there, and which file it was.
+    std::shared_ptr<const HeldDirectory> directory;
+    wxString name;
+    FileIdentity identity;
 };
 
-// Creates or truncates the file at `path` for writing (read and write for
-// everybody, less the umask), but only a plain file of that name with no
-// other names: never through a link at the name itself, never a FIFO, pipe
-// or device. Where the installation refuses the user and the platform keeps
-// per-user copies, the copy is created instead, by the same rule. When no
-// file could be created, the toolkit's log says why.
-CreatedFile CreateRegularFile(const wxString& path);
+// Creates or truncates the file `name` in `directory` for writing (read and
+// write for everybody, less the umask), but only a plain file of that name
+// with no other names: never through a link at the name itself, never a
+// FIFO, pipe or device. Where the installation refuses the user and the
+// platform keeps per-user copies, the copy is created instead, by the same
+// rule. When no file could be created, the toolkit's log says why.
+CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& directory, const wxString& name);
+
+// Closes `created` and removes it: only the very file that was opened, still
+// at its name in its directory; another file that took the name meanwhile
+// (another start's marker) stays.
+void RemoveCreatedFile(CreatedFile& created);
 
 // -- paths (paths_posix.cpp, paths_windows.cpp) -------------------------------
 

@@ -43,8 +43,3 @@ wxString Settings::LocalPicturePath() const
 {
     return platform::LocalPath(PicturePath());
 }
-
-wxString Settings::LocalMarkerPath() const
-{
-    return platform::LocalPath(MarkerPath());
-}

@@ -48,5 +48,4 @@ struct Settings
     // The same paths in the running platform's spelling, for opening.
     wxString LocalModDirectoryPath() const;
     wxString LocalPicturePath() const;
-    wxString LocalMarkerPath() const;
 };

@@ -8,7 +8,8 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/file.h>
-#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 
 namespace
@@ -33,14 +34,15 @@ wxEND_EVENT_TABLE()
 // controls' spots do not follow the picture's width; the window widens only
 // when a long label pushes a control past it.
 SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
-                         MarkerUse markerUse)
+                         std::shared_ptr<const platform::HeldDirectory> modDirectory, MarkerUse markerUse)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
       m_picture(picture),
       m_strip(new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
       m_controls(AddSplashControls(this, settings)),
       m_dontShowAgain(false),
       m_markerUse(markerUse),
-      m_markerPath(settings.LocalMarkerPath()),
+      m_modDirectory(std::move(modDirectory)),
+      m_markerName(settings.markerName),
       m_webPageAddress(settings.webPageAddress)
 {
     PlaceEverything();
@@ -133,17 +135,25 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 {
     if (m_dontShowAgain && m_markerUse == MarkerUse::Write)
     {
-        // wxFile logs a failed create or write itself. Writing to a file that
-        // never opened would only add a debug assertion on top, and a marker
-        // cut short by a full disk would still silence every later start, as
-        // if the write had worked.
-        const platform::CreatedFile marker = platform::CreateRegularFile(m_markerPath);
+        // The marker goes where the start looked for it, whatever the mod
+        // directory's path leads to now. wxFile logs a failed create or write
+        // itself. Writing to a file that never opened would only add a debug
+        // assertion on top, and a marker cut short by a full disk would still
+        // silence every later start, as if the write had worked: it is
+        // removed, but only the very file that was opened.
+        platform::CreatedFile marker = platform::CreateRegularFile(m_modDirectory, m_markerName);
         if (marker.file)
         {
             const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
             if (!marker.file->Close() || !written)
-                wxRemoveFile(marker.path);
+                platform::RemoveCreatedFile(marker);
         }
+        // Someone who may write the installation replaced the mod directory
+        // while the window showed (a link swapped): the player learns why
+        // the marker is not where the path leads now.
+        if (m_modDirectory->WasReplaced())
+            wxLogError(_("'%s' was replaced while the window was shown: nothing was written where it leads now"),
+                       m_modDirectory->Path());
     }
     Close(true);
 }

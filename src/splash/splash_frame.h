@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "settings/settings.h"
 #include "splash/splash_controls.h"
 #include "splash/splash_picture.h"
+
+#include <memory>
 
 #include <wx/frame.h>
 
@@ -25,9 +28,11 @@ public:
     };
 
     // Shows itself before returning. An empty picture gives a 0 x 0 one.
-    // The title, the labels, the marker and the web page are the settings'.
+    // The title, the labels, the marker's name and the web page are the
+    // settings'; the marker is written in `modDirectory`, held since the
+    // start looked for it there.
     SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
-                MarkerUse markerUse = MarkerUse::Write);
+                std::shared_ptr<const platform::HeldDirectory> modDirectory, MarkerUse markerUse = MarkerUse::Write);
     ~SplashFrame() override;
 
 private:
@@ -49,7 +54,8 @@ private:
     SplashControls m_controls;
     bool m_dontShowAgain; // the check box's state
     MarkerUse m_markerUse;
-    wxString m_markerPath;
+    std::shared_ptr<const platform::HeldDirectory> m_modDirectory;
+    wxString m_markerName;
     wxString m_webPageAddress;
 
     wxDECLARE_EVENT_TABLE();

@@ -3,12 +3,14 @@
 #include "picture/picture_loader.h"
 #include "splash/picture_resample.h"
 
-SplashPicture::SplashPicture(const wxImage& ordinary, const wxString& doubleSizePath)
+SplashPicture::SplashPicture(const wxImage& ordinary, std::shared_ptr<const platform::HeldDirectory> directory,
+                             const wxString& doubleSizeName)
     : m_ordinary(ordinary),
       // Asking an empty image for its size trips a debug assertion.
       m_ordinarySize(ordinary.IsOk() ? ordinary.GetSize() : wxSize(0, 0)),
       m_ordinaryOnlyInBitmap(false),
-      m_doubleSizePath(doubleSizePath),
+      m_directory(std::move(directory)),
+      m_doubleSizeName(doubleSizeName),
       m_doubleSizeRead(false),
       m_bitmapScale(0)
 {
@@ -52,7 +54,7 @@ const wxImage& SplashPicture::SourceFor(const wxSize& pixels)
     if (!m_doubleSizeRead)
     {
         m_doubleSizeRead = true;
-        m_doubleSize = LoadDoubleSizePicture(m_doubleSizePath, m_ordinary);
+        m_doubleSize = LoadDoubleSizePicture(*m_directory, m_doubleSizeName, m_ordinary);
     }
     return m_doubleSize.IsOk() ? m_doubleSize : m_ordinary;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/platform.h"
+
+#include <memory>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -13,8 +17,10 @@ class SplashPicture
 {
 public:
     // `ordinary` may be empty (a missing or damaged picture): the picture is
-    // then 0 x 0 and there is nothing to draw.
-    SplashPicture(const wxImage& ordinary, const wxString& doubleSizePath);
+    // then 0 x 0 and there is nothing to draw. The double-size copy is
+    // `doubleSizeName` in `directory`, the ordinary picture's.
+    SplashPicture(const wxImage& ordinary, std::shared_ptr<const platform::HeldDirectory> directory,
+                  const wxString& doubleSizeName);
 
     // The ordinary picture's size: the window's, in device-independent
     // pixels, where the screen has room for it.
@@ -37,7 +43,8 @@ private:
     wxImage m_ordinary;
     wxSize m_ordinarySize;
     bool m_ordinaryOnlyInBitmap;
-    wxString m_doubleSizePath;
+    std::shared_ptr<const platform::HeldDirectory> m_directory;
+    wxString m_doubleSizeName;
     bool m_doubleSizeRead;
     wxImage m_doubleSize;
 

@@ -272,12 +272,13 @@ def test_many_presses_of_check_it_out_keep_the_window_responsive(desktop, instal
     exit_keeps_the_tick(desktop, run, window, installation)
 
 
-def mount_mod_dir(installation, size):
-    """Puts the installation's vostrelan directory, picture inside, on a small
-    file system of its own (file modes do not stop root; a mount does)."""
+def mount_mod_dir(installation, size, directory=None):
+    """Puts the installation's vostrelan directory (or `directory`, which it
+    links to), picture inside, on a small file system of its own (file modes
+    do not stop root; a mount does)."""
     picture = installation.picture.read_bytes()
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs",
-                              str(installation.mod_dir)], capture_output=True, text=True)
+                              str(directory or installation.mod_dir)], capture_output=True, text=True)
     if mounted.returncode != 0:
         pytest.skip(f"cannot mount a file system here: {mounted.stderr.strip()}")
     installation.picture.write_bytes(picture)
@@ -411,3 +412,87 @@ def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, instal
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert left_alone()
+
+
+# Another account that may write the installation (but not the program's
+# own directory) links vostrelan to one of its mods, and while the splash
+# shows swaps the link for one to a directory of the player's. What the
+# player has there must come out as it went in.
+PLAYERS_WORDS = b"the player's own words\n"
+
+
+def link_the_mod_dir_to(installation, target):
+    """vostrelan becomes a link to `target`, which takes what it held."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    installation.mod_dir.rename(target)
+    installation.mod_dir.symlink_to(target.relative_to(installation.dir))
+
+
+def swap_the_mod_dir_link(installation, target):
+    """The swap as a shell would make it, atomic at the link's name."""
+    new = installation.dir / ".new"
+    subprocess.run(["ln", "-s", str(target), str(new)], check=True)
+    subprocess.run(["mv", "-T", str(new), str(installation.mod_dir)], check=True)
+
+
+def everything_in(directory):
+    """The directory's own mode and each name in it with its bytes and mode."""
+    return (stat.S_IMODE(directory.stat().st_mode),
+            {path.name: (path.read_bytes(), stat.S_IMODE(path.lstat().st_mode)) for path in directory.iterdir()})
+
+
+@pytest.fixture
+def players_directory(tmp_path):
+    keep = tmp_path / "keep"
+    keep.mkdir(mode=0o700)
+    (keep / "notes.txt").write_bytes(PLAYERS_WORDS)
+    return keep
+
+
+def a_file_of_the_markers_name(keep):
+    (keep / "yorvex.cfg").write_bytes(PLAYERS_WORDS)
+    (keep / "yorvex.cfg").chmod(0o600)
+
+
+@pytest.mark.parametrize("prepare_keep, full", [
+    (a_file_of_the_markers_name, False),
+    (lambda keep: None, False),
+    (a_file_of_the_markers_name, True),
+], ids=["file-of-the-markers-name", "no-file-of-that-name", "full-file-system"])
+def test_exit_writes_only_where_the_start_looked_when_the_mod_dir_is_swapped(desktop, installation, run_frontend,
+                                                                             players_directory, prepare_keep, full):
+    """The marker goes to the mod directory held since the start, never
+    through the link as it is at Exit; a write that fails there (a full file
+    system) removes only what it wrote, not a file of the marker's name the
+    path leads to now. The log says the directory was replaced."""
+    good = installation.dir / "mods" / "good"
+    link_the_mod_dir_to(installation, good)
+    prepare_keep(players_directory)
+    before = everything_in(players_directory)
+    if full:
+        mount_mod_dir(installation, "4m", good)
+    try:
+        if full:
+            fill_up(installation)
+        run = run_frontend()
+        window = run.wait_for_splash()
+        swap_the_mod_dir_link(installation, players_directory)
+        tick_and_press_exit(desktop, window)
+
+        dialog = run.wait_for_log_dialog("the log's report of the replaced mod directory")
+        # With the failed write's own message first, GTK's dialog lists both
+        # behind a button whose text cannot be selected.
+        if not full or ON_WINE:
+            text = run.log_dialog_text(dialog[0])
+            assert "vostrelan' was replaced" in text, text
+        desktop.key("Return", dialog[0])
+        assert run.wait_for_exit() == 0
+        assert everything_in(players_directory) == before
+        marker = good / "yorvex.cfg"
+        if full:
+            assert not marker.exists(), "the cut-short marker is removed where it was written"
+        else:
+            assert marker.read_bytes() == MARKER_TEXT
+    finally:
+        if full:
+            subprocess.run(["umount", "-l", str(good)], check=False)
