@@ -5,7 +5,9 @@ here as in the test run. Writes bench/results/fuzz-controls.md. Run by hand:
 
     scripts/lib/python bench/fuzz_controls.py [QUIET_RUNS] [BUSY_RUNS]
 
-(30 and 10 by default; scripts/fuzz builds what it needs). The test run
+(30 and 10 by default, either may be 0; scripts/fuzz builds what it
+needs). A series of no runs keeps its section of the results file as it is,
+so that the two series may be measured at different times. The test run
 uses the random seed 1; here the runs go through the seeds 1, 2, 3 ...
 (FRONTEND_FUZZ_CONTROL_SEED), so the figures also show that the control
 does not depend on a lucky seed."""
@@ -85,21 +87,41 @@ def table(title, measured):
     return lines + [""]
 
 
+def sections(text):
+    """The results file's sections by their heading line."""
+    found, heading = {}, None
+    for line in text.splitlines():
+        if line.startswith("### "):
+            heading = line
+            found[heading] = []
+        if heading:
+            found[heading].append(line)
+    return found
+
+
+def kept_section(prefix):
+    """An earlier run's section whose heading starts with `prefix`."""
+    earlier = sections(RESULTS.read_text()) if RESULTS.exists() else {}
+    return next((lines + [""] for heading, lines in earlier.items() if heading.startswith(prefix)), [])
+
+
 def main():
     quiet_runs = int(sys.argv[1]) if len(sys.argv) > 1 else 30
     busy_runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    quiet = measure(quiet_runs, busy=False)
-    busy = measure(busy_runs, busy=True)
+    quiet = measure(quiet_runs, busy=False) if quiet_runs else None
+    busy = measure(busy_runs, busy=True) if busy_runs else None
+    quiet_title, busy_title = "### Runs of each in a row", "### Runs of each beside a build on both cores"
     RESULTS.write_text("\n".join([
         "# The fuzzing controls: runs and seconds to the fault", "",
-        f"Measured by `bench/fuzz_controls.py` on {when_and_where()}). Each control as `scripts/fuzz "
-        "--control` runs it (its seeds, `-runs` bound and options), with the random seeds 1 to N; a run "
-        "that ends without its fault counts as not stopped. The runs include the seeds' own first runs; "
-        "the seconds include the seeds' writing and the fuzzer's start.", "",
-        *table(f"{quiet_runs} runs of each in a row", quiet),
-        *table(f"{busy_runs} runs of each beside a build on both cores (the project from scratch, again and again)",
-               busy)]))
-    missed = [name for figures, _ in (quiet, busy) for name, results in figures.items()
+        "Measured by `bench/fuzz_controls.py` (each series' date and machine under its heading). Each control as "
+        "`scripts/fuzz --control` runs it (its seeds, `-runs` bound and options), with the random seeds 1 to N; a "
+        "run that ends without its fault counts as not stopped. The runs include the seeds' own first runs; the "
+        "seconds include the seeds' writing and the fuzzer's start.", "",
+        *(table(f"{quiet_title[4:]}: {quiet_runs} ({when_and_where()}))", quiet) if quiet
+          else kept_section(quiet_title)),
+        *(table(f"{busy_title[4:]} (the project from scratch, again and again): {busy_runs} "
+                f"({when_and_where()}))", busy) if busy else kept_section(busy_title))]))
+    missed = [name for measured in (quiet, busy) if measured for name, results in measured[0].items()
               if not all(ok for _, _, ok in results)]
     sys.exit(1 if missed else 0)
 
