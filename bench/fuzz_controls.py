@@ -6,7 +6,9 @@ here as in the test run. Writes bench/results/fuzz-controls.md. Run by hand:
     scripts/lib/python bench/fuzz_controls.py [QUIET_RUNS] [BUSY_RUNS]
 
 (30 and 10 by default, either may be 0; scripts/fuzz builds what it
-needs). A series of no runs keeps its section of the results file as it is,
+needs). With FRONTEND_BENCH_BUSY_ELSEWHERE set (to what keeps the machine
+busy, in words for the results), the second series starts no build of its
+own: another command, a test run say, keeps the cores busy. A series of no runs keeps its section of the results file as it is,
 so that the two series may be measured at different times. The test run
 uses the random seed 1; here the runs go through the seeds 1, 2, 3 ...
 (FRONTEND_FUZZ_CONTROL_SEED), so the figures also show that the control
@@ -61,7 +63,7 @@ def measure(count, busy):
     """{control: [(runs, seconds, stopped)]}, and the machine's load
     averages (1 minute) at the start and the end."""
     figures = {}
-    build = BusyBuild() if busy else None
+    build = BusyBuild() if busy and not os.environ.get("FRONTEND_BENCH_BUSY_ELSEWHERE") else None
     load = [os.getloadavg()[0]]
     try:
         for name, kind in CONTROLS.items():
@@ -119,7 +121,9 @@ def main():
         "seconds include the seeds' writing and the fuzzer's start.", "",
         *(table(f"{quiet_title[4:]}: {quiet_runs} ({when_and_where()}))", quiet) if quiet
           else kept_section(quiet_title)),
-        *(table(f"{busy_title[4:]} (the project from scratch, again and again): {busy_runs} "
+        *(table(f"{busy_title[4:]} ("
+                f"{os.environ.get('FRONTEND_BENCH_BUSY_ELSEWHERE') or 'the project from scratch, again and again'}"
+                f"): {busy_runs} "
                 f"({when_and_where()}))", busy) if busy else kept_section(busy_title))]))
     missed = [name for measured in (quiet, busy) if measured for name, results in measured[0].items()
               if not all(ok for _, _, ok in results)]
