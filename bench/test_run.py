@@ -4,12 +4,13 @@ time it came, then each stage (packages, Linux builds, CTest) and each
 CTest entry (start, end, duration) in a table. Writes
 bench/results/test-run.md. Run by hand:
 
-    scripts/lib/python bench/test_run.py [--fresh-toolkit] [--from-log LOG]
+    scripts/lib/python bench/test_run.py [--fresh-toolkit] [--from-log LOG] [--note TEXT]
 
 --fresh-toolkit gives the run an empty toolkit cache (FRONTEND_TOOLKIT_CACHE),
 so that the Windows toolkit and picture libraries are built as on a fresh
 machine; --from-log reads the stamped log of an earlier run instead of
-running one."""
+running one (its status is CTest's summary line); --note says what else
+the machine did meanwhile."""
 
 import argparse
 import datetime
@@ -92,11 +93,18 @@ def minutes(value):
     return f"{int(value // 60)}:{int(value % 60):02d}"
 
 
-def write(stages, tests, end, status, loads, fresh_toolkit):
+def status_in(log):
+    """0 when CTest's summary says no test failed, else 1."""
+    summary = re.search(r"(\d+) tests failed out of", Path(log).read_text(errors="replace"))
+    return 0 if summary and summary[1] == "0" else 1
+
+
+def write(stages, tests, end, status, loads, fresh_toolkit, note):
     lines = ["# README's test command: where the time goes", "",
              f"Measured by `bench/test_run.py` on {when_and_where()}, 2 cores): `scripts/test` from a fresh "
              f"clone, {'an empty toolkit cache (the Windows toolkit and picture libraries built afresh)' if fresh_toolkit else 'the toolkit and the Windows picture libraries in their cache'}, "
              "the Debian packages installed. Times in minutes:seconds from the command's start.", "",
+             *([note, ""] if note else []),
              f"Whole run: {minutes(end)}, status {status}."
              + (f" Load average (1 minute) sampled every 30 s: median {sorted(loads)[len(loads) // 2]:.1f}, "
                 f"highest {max(loads):.1f}." if loads else ""), "",
@@ -116,15 +124,16 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fresh-toolkit", action="store_true")
     parser.add_argument("--from-log")
+    parser.add_argument("--note")
     options = parser.parse_args()
     if options.from_log:
-        log, status, loads = options.from_log, "as the log ends", []
+        log, status, loads = options.from_log, status_in(options.from_log), []
     else:
         log = Path(tempfile.mkdtemp(prefix="frontend-test-run-log-")) / "test.log"
         status, loads = run(log, options.fresh_toolkit)
         print(f"The stamped log: {log}")
-    write(*read_log(log), status, loads, options.fresh_toolkit)
-    sys.exit(0 if status in (0, "as the log ends") else 1)
+    write(*read_log(log), status, loads, options.fresh_toolkit, options.note)
+    sys.exit(status)
 
 
 if __name__ == "__main__":
