@@ -82,11 +82,13 @@ def check(desktop, run_frontend, installation, settings_text, option="--check"):
     report = None
     if ON_WINE:
         title = "Settings check"
-        wait_until(lambda: title in run.windows().values(), START_TIMEOUT + LOG_DIALOG_TIMEOUT,
-                   what="the check's message window")
-        assert list(run.windows().values()) == [title], "one message window, nothing else"
+        # The window's id as first seen: a search of the screen while the
+        # inspector's own window comes and goes may miss it.
+        windows = wait_until(lambda: (lambda found: found if title in found.values() else None)(run.windows()),
+                             START_TIMEOUT + LOG_DIALOG_TIMEOUT, what="the check's message window")
+        assert list(windows.values()) == [title], "one message window, nothing else"
         report = "\n".join(child["text"] for child in inspect_window(desktop, title=title)["children"])
-        (box,) = run.windows()
+        (box,) = windows
         desktop.key("Return", box)
     status = run.wait_for_exit(START_TIMEOUT)
     report = report if ON_WINE else run.output

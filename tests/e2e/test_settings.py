@@ -372,11 +372,12 @@ def check_report(desktop, run):
     report = None
     if ON_WINE:
         title = "Settings check"
-        wait_until(lambda: title in run.windows().values(), START_TIMEOUT + LOG_DIALOG_TIMEOUT,
-                   what="the check's message window")
+        # The window's id as first seen: a search of the screen while the
+        # inspector's own window comes and goes may miss it.
+        boxes = wait_until(lambda: [window for window, name in run.windows().items() if name == title],
+                           START_TIMEOUT + LOG_DIALOG_TIMEOUT, what="the check's message window")
         report = "\n".join(child["text"] for child in inspect_window(desktop, title=title)["children"])
-        (box,) = run.windows()
-        desktop.key("Return", box)
+        desktop.key("Return", boxes[0])
     status = run.wait_for_exit(START_TIMEOUT)
     return status, report if ON_WINE else run.output
 
