@@ -44,7 +44,9 @@ def new_installation(root, shared=False):
 @pytest.fixture(scope="session")
 def desktop():
     screen = Desktop()
-    wine = WinePrefix(screen.env, os.environ.get("FRONTEND_WINEPREFIX")) if scenario().ON_WINE else None
+    # A prefix of this file's own: files run side by side, and each stops its
+    # prefix's server at its end.
+    wine = WinePrefix(screen.env) if scenario().ON_WINE else None
     screen.wine = wine
     if wine:
         screen.env.update(wine.env)

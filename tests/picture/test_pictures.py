@@ -46,8 +46,8 @@ def probe_of(build):
 
 @pytest.fixture(scope="session")
 def wine_prefix(tmp_path_factory):
-    """scripts/test's prefix, else one of this run's own."""
-    return os.environ.get("FRONTEND_WINEPREFIX") or str(tmp_path_factory.mktemp("wine"))
+    """A prefix of this run's own."""
+    return str(tmp_path_factory.mktemp("wine"))
 
 
 def run_probe(build, arguments, paths, under_valgrind=False, wine_prefix=None):
