@@ -80,7 +80,7 @@ def controls_right_edge(desktop, window, picture_height, title="Yorvex"):
     x, y, width, _ = desktop.client_rect(window)
     rows = desktop.pixels(x, y + picture_height + 2, width, CONTROL_BAND_HEIGHT - 2)
     band = rows[0][0]
-    return max(column + 1 for row in rows for column, pixel in enumerate(row) if pixel != band)
+    return max((column + 1 for row in rows for column, pixel in enumerate(row) if pixel != band), default=0)
 
 
 def tick_and_press_exit(desktop, window, picture_height=PICTURE_SIZE[1]):
