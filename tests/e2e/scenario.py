@@ -78,7 +78,18 @@ def controls_right_edge(desktop, window, picture_height, title="Yorvex"):
         _, *controls = inspect_window(desktop, title=title)["children"]
         return max(control["position"][0] + control["size"][0] for control in controls)
     x, y, width, _ = desktop.client_rect(window)
-    rows = desktop.pixels(x, y + picture_height + 2, width, CONTROL_BAND_HEIGHT - 2)
+
+    def band_with_clear_edges():
+        # A dialog just closed over the window leaves its pixels until the
+        # window has repainted; the band's top row and its right-hand column
+        # show none of the controls.
+        rows = desktop.pixels(x, y + picture_height + 2, width, CONTROL_BAND_HEIGHT - 2)
+        colour = rows[0][0]
+        return (all(pixel == colour for pixel in rows[0]) and all(row[-1] == colour for row in rows)) and rows
+
+    rows = wait_until(band_with_clear_edges, 5 * SLOWDOWN,
+                      what="the band's colour along its top row and right-hand column (a control cut off by the "
+                           "window's edge, or a closed dialog's pixels not yet repainted)")
     band = rows[0][0]
     return max((column + 1 for row in rows for column, pixel in enumerate(row) if pixel != band), default=0)
 
