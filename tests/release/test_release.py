@@ -4,7 +4,8 @@ different accounts minutes apart; each package has exactly the options it
 was given, whatever an earlier one had; every name in the archives fits into
 a game directory beside the game's own files; the programs in them carry no
 path of the machine that built them; both archives carry the notices of what
-the programs link; a signed frontend.exe checks out against its certificate,
+the programs link, which the README lists, and the README's players' part
+speaks a player's words; a signed frontend.exe checks out against its certificate,
 has the Authenticode digest of the unsigned reproducible one, and runs, and
 no program the packaging starts sees the signing password. The account that
 builds the second clone has no toolkit cache of its own and may not write
