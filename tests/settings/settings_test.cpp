@@ -222,6 +222,7 @@ TEST(GameArguments, FsGameMustNameTheModDirectory)
         {"+set fs_game vostrelan", "orken", false},
         {"+set FS_GAME vostrelan", "orken", false},
         {"+set fs_game \"orken\"", "orken", true},
+        {"+set fs_game \"orken\"\"\"", "orken", false}, // two quotes inside quotes: orken"
         {"+set fs_game orken +set fs_game vostrelan", "orken", false},
         {"+set fs_game", "orken", false},
         {"+set fs_game Orken", "orken", false}, // another directory where names have case
