@@ -10,8 +10,8 @@
 #include <wx/image.h>
 
 // BMP as a row of the kinds' table (picture_kinds.h): the structure check
-// (bmp_structure.h), then the toolkit's own reader (bmp_reader.h), which
-// trusts what the file says. The size bound is the check's own rows; the
+// (bmp_structure.h), then the decoder (bmp_decoder.h), which trusts what
+// the file says as the toolkit's reader does. The size bound is the check's own rows; the
 // delta walk is the check's.
 
 // The headers (BMP_HEADERS_SIZE bytes) judged, and the file's length held to
