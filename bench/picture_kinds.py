@@ -11,8 +11,9 @@ the median of the runs. Writes bench/results/picture-kinds.md.
 
     scripts/lib/python bench/picture_kinds.py RUNS FLOOR_BUILD NAME=BUILD [NAME=BUILD...]
 
-FLOOR_BUILD holds bench/floor_window (bench/run's build, -DFRONTEND_BENCH=ON);
-each BUILD a release build's frontend and tests/standin.
+FLOOR_BUILD holds bench/floor_window and the tests' stand-in, tests/standin
+(bench/run's build, -DFRONTEND_BENCH=ON); each BUILD a release build's
+frontend.
 """
 
 import atexit
@@ -95,10 +96,10 @@ def run(screen, command, title, pixel, cwd=None, env=None):
     return (shown - started) * 1000, memory
 
 
-def run_frontend(screen, build, picture, pixel):
+def run_frontend(screen, build, standin, picture, pixel):
     """The front end's --preview of `picture`, saved under the picture's
     name (the content decides the kind)."""
-    place = Installation(tempfile.mkdtemp(dir=WORK), build / "tests" / "standin")
+    place = Installation(tempfile.mkdtemp(dir=WORK), standin)
     shutil.copy(picture, place.picture)
     try:
         return run(screen, [str(build / "frontend"), "--preview"], "Yorvex", pixel, cwd=place.dir,
@@ -115,7 +116,8 @@ def measure(screen, runs, floor_build, builds, pictures):
         figures.setdefault(("-", "floor"), []).append(run(screen, floor, "Floor", None))
         for kind, (picture, pixel) in pictures.items():
             for name, build in builds.items():
-                figures.setdefault((kind, name), []).append(run_frontend(screen, build, picture, pixel))
+                figures.setdefault((kind, name), []).append(
+                    run_frontend(screen, build, floor_build / "tests" / "standin", picture, pixel))
             figures.setdefault((kind, "feh"), []).append(
                 run(screen, ["feh", "--title", "BenchPeer", str(picture)], "BenchPeer", pixel))
     return figures
