@@ -54,7 +54,8 @@ wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxS
     if (!refusal.empty())
         LogRefusal(path, wxString(refusal));
     else if (!image.IsOk())
-        // Reading from memory, the toolkit's reader cannot name the file: say which.
+        // The BMP decoder's failures, in the toolkit reader's words, name no
+        // file: say which.
         wxLogError(_("Failed to load image from file \"%s\"."), path);
     return image;
 }
