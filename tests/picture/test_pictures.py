@@ -172,15 +172,15 @@ def decoder_corpus(tmp_path_factory):
     return directory, expected
 
 
-@pytest.mark.parametrize("build", LINUX_BUILDS + ["wine"])
-def test_decoder_gives_the_toolkit_readers_pixels(corpus, decoder_corpus, build, wine_prefix):
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_decoder_gives_the_toolkit_readers_pixels(corpus, decoder_corpus, build, under_valgrind, wine_prefix):
     """Every BMP the structure check lets through decodes to the toolkit's
     reader's pixels and alpha, or to no picture where that reader fails:
     the corpus, the reader's quirks (bit fields, alpha, its position in the
     file, RLE deltas), and ImageMagick's files of every kind it writes."""
     directory, expected = decoder_corpus
     paths = [corpus / name for name in sorted(os.listdir(corpus))] + [directory / name for name in sorted(expected)]
-    stdout = run_probe(build, ["--compare"], paths, wine_prefix=wine_prefix)
+    stdout = run_probe(build, ["--compare"], paths, under_valgrind, wine_prefix)
     answers = {}
     for line in stdout.splitlines():
         compared = COMPARED.match(line.rstrip("\r"))
