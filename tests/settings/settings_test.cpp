@@ -678,7 +678,8 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
 
     // A mod directory the reader kept from every rule blames no fs_game.
     const SettingsReview lost = Parse("ModDirectory = orken\n[Game]\nArguments = +set fs_game orken\n");
-    ASSERT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
+    ASSERT_FALSE(lost.errors.empty());
+    EXPECT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
     EXPECT_TRUE(lost.errors[0].text.StartsWith("\"ModDirectory\" stands before any section"));
 }
 
