@@ -662,6 +662,9 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"misspelt section", "[Game]\n[Splsh]\nTitle = a\n", "[Splsh] is no section", 2, true},
         {"section in a section", "[Game]\n\n[Game/Extra]\n", "[Game/Extra] is no section", 3, true},
         {"unknown key: the rest is read", "[Splash]\nTitel = a\n", "[Splash] Titel is no setting", 2, false},
+        {"unknown key: the section's keys", "[Game]\n\nVolume = 3\n",
+         "[Game] Volume is no setting of that section: write one of Program, ModDirectory, Arguments, "
+         "WaitMilliseconds", 3, false},
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
     };
