@@ -76,9 +76,10 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 // colour of the largest picture (the bounds' largest, so that the fuzzers'
 // controls scale it). libjpeg's own progressive script takes 7.2 such passes
 // for a colour picture and 12.3 for CMYK, and their data up to a few more
-// (a CMYK picture of the largest size at quality 100, 14.6 in all); the
-// costliest file within the bound stays within 2 s of the end of the wait
-// (bench/results/png-jpeg-bound.md has the figures).
+// (a CMYK picture of the largest size at quality 100, 14.6 in all). The
+// costliest crafted file within the bound takes the loader about 1.5 s of
+// CPU, three times the largest progressive picture (bench/RESULTS.md and
+// bench/results/png-jpeg-bound.md have the figures).
 inline constexpr long long JPEG_BLOCK_WORK = 2;
 inline constexpr long long JPEG_PASSES_ALLOWED = 16;
 
