@@ -2,7 +2,10 @@
 bench/picture_bound.py measures BMP: the largest pictures a splash may be,
 landscape and portrait, as Pillow writes them (PNG with alpha at its default
 compression; progressive JPEG at full chroma resolution, the costliest to
-decode), and headers that claim pictures far past the bound (refused). The
+decode), the costliest JPEGs the decoding work bound lets through (crafted
+scans, the same again and again) and those one scan over it, the crafted
+arithmetic-coded JPEGs, and headers that claim pictures far past the bound
+(refused: how soon the empty window shows). The
 time from the end of the ten-second wait to the picture on the screen, and
 the program's peak memory, on Linux (a release build) and, given the Windows
 build, under Wine. Writes bench/results/png-jpeg-bound.md.
@@ -17,7 +20,8 @@ from pathlib import Path
 from PIL import Image
 
 import picture_bound
-from picture.png_jpeg_pictures import jpeg_with_frame_size, png
+from picture.png_jpeg_pictures import (at_the_work_bound, crafted_progressive, every_coefficient_crafted,
+                                       jpeg_with_frame_size, png)
 from picture_bound import WORK, pattern_bmp32, run_once
 from support import REPO
 
@@ -35,8 +39,17 @@ def encoded(image, **options):
 
 
 def decoded_pixel(content):
-    """The colours the JPEG decodes to (libjpeg, as the program's)."""
-    image = Image.open(io.BytesIO(content)).convert("RGB")
+    """The colours the JPEG decodes to (libjpeg, as the program's). Pillow
+    hands CMYK back as Adobe's inverted values, whatever the file: the
+    loader's conversion of them, for the crafted CMYK files, which have no
+    Adobe marker."""
+    image = Image.open(io.BytesIO(content))
+    if image.mode == "CMYK":
+        def pixel(x, y):
+            *paper, black = image.getpixel((x, y))
+            return tuple((value * black + 127) // 255 for value in paper)
+        return pixel
+    image = image.convert("RGB")
     return lambda x, y: image.getpixel((x, y))
 
 
@@ -50,6 +63,23 @@ def cases():
         jpeg = encoded(image, format="JPEG", quality=95, subsampling=0, progressive=True)
         found.append((f"{width} x {height} JPEG, progressive, 4:4:4 (largest allowed)", jpeg, width, height,
                       decoded_pixel(jpeg)))
+    # The crafted kinds that cost the most for the work they count: the DC
+    # scan again and again, one bit a block (colour, CMYK); every AC band
+    # again, each coefficient in a code of 14 bits (CMYK: the longest data
+    # the length bound allows).
+    crafted = {
+        "colour, DC scans of 1-bit codes": lambda scans: crafted_progressive(4096, 2304, 3, 1, scans, 0),
+        "CMYK, DC scans of 1-bit codes": lambda scans: crafted_progressive(4096, 2304, 4, 1, scans, 0),
+        "CMYK, AC scans of 14-bit codes": lambda scans: crafted_progressive(4096, 2304, 4, 14, 1, scans),
+    }
+    for kind, make in crafted.items():
+        within, over = at_the_work_bound(make)
+        found.append((f"4096 x 2304 JPEG, {kind}, most scans within the work bound", within, 4096, 2304,
+                      decoded_pixel(within)))
+        found.append((f"4096 x 2304 JPEG, {kind}, one scan over the work bound (refused)", over, 0, 0, None))
+    for components, kind in [(1, "grey"), (4, "CMYK")]:
+        found.append((f"4096 x 2304 JPEG, arithmetic-coded, every coefficient crafted, {kind} (refused)",
+                      every_coefficient_crafted(4096, 2304, components), 0, 0, None))
     small = encoded(pattern_picture(16, 16), format="JPEG")
     found.append(("PNG header claiming 100000 x 100000 (refused)", png(100000, 100000, b"\0"), 0, 0, None))
     found.append(("JPEG header claiming 65535 x 65535 (refused)", jpeg_with_frame_size(small, 65535, 65535), 0, 0,

@@ -61,8 +61,9 @@ wxImage DecodeFile(const CompressedKind& kind, const unsigned char* data, std::s
     DecodedPixels pixels;
     if (!kind.decode(data, size, bounds, &pixels))
     {
-        refusal = std::string("the ") + kind.name + " file cannot be decoded (" + pixels.reason +
-                  "): save the picture again";
+        refusal = pixels.reasonSaysWhatToDo ? std::string(pixels.reason)
+                                            : std::string("the ") + kind.name + " file cannot be decoded (" +
+                                                  pixels.reason + "): save the picture again";
         return image;
     }
     // wxImage takes both buffers over and frees them with free().

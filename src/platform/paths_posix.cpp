@@ -21,7 +21,11 @@ wxString ExecutablePath()
     if (length <= 0)
         return wxString();
     target[length] = '\0';
-    return wxString::FromUTF8(target, static_cast<std::size_t>(length));
+    // A path is the file system's bytes, which need not be UTF-8 (a folder
+    // named in Latin-1, as an old archive unpacks): the toolkit's file name
+    // conversion takes any bytes and gives the same ones back when the
+    // settings file beside the program is opened.
+    return wxString(target, *wxConvFileName, static_cast<std::size_t>(length));
 }
 
 wxString ExecutablePathWithExtension(const wxString& extension)

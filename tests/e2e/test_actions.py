@@ -3,7 +3,9 @@
 # CTest platforms: linux wine
 
 import os
+import re
 import shutil
+import signal
 import stat
 import subprocess
 import time
@@ -14,7 +16,8 @@ from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_
                       SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press, tick_and_exit,
                       tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
-from support.desktop import wait_until
+from support.bmp import bmp24
+from support.desktop import matching, wait_until
 from support.wine import WinePrefix, windows_path
 from windows_api import inspect_window, virtual_store_copy
 
@@ -496,3 +499,54 @@ def test_exit_writes_only_where_the_start_looked_when_the_mod_dir_is_swapped(des
     finally:
         if full:
             subprocess.run(["umount", "-l", str(good)], check=False)
+
+
+# The start opens the mod directory once, after the wait, then tests for the
+# marker and loads the picture in what it opened. strace stops the program
+# just after that open (SIGSTOP at the first open of the mod directory's
+# name as the program writes it, ./vostrelan), the link is swapped while it
+# is stopped, then it goes on.
+STOPPED = re.compile(r"^(\d+) +--- stopped by SIGSTOP ---$", re.MULTILINE)
+
+
+def stopped_after_opening_the_mod_dir(trace):
+    return ["strace", "-f", "-qq", "-o", str(trace), "-e", "trace=open,openat", "-P", "./vostrelan",
+            "-e", "inject=open,openat:signal=SIGSTOP:when=1"]
+
+
+def one_colour(colour):
+    return lambda x, y: colour
+
+
+@pytest.mark.skipif(ON_WINE, reason="strace stops the Linux program at its open; Wine has no such stop")
+def test_the_start_tests_the_marker_and_loads_the_picture_where_it_opened_the_mod_dir(
+        desktop, installation, run_frontend, players_directory, tmp_path):
+    """With the link swapped just after the start opened the mod directory,
+    for one to the player's directory, which holds a file of the marker's
+    name and another picture: the start sees neither, shows the splash with
+    the picture of the directory it opened, and leaves the player's alone."""
+    red, blue = (255, 0, 0), (0, 0, 255)
+    installation.set_picture(64, 48, pixel=one_colour(red))
+    link_the_mod_dir_to(installation, installation.dir / "mods" / "good")
+    a_file_of_the_markers_name(players_directory)
+    (players_directory / "yorvex1.bmp").write_bytes(bmp24(64, 48, pixel=one_colour(blue)))
+    before = everything_in(players_directory)
+    trace = tmp_path / "trace.txt"
+    run = run_frontend(runner=stopped_after_opening_the_mod_dir(trace))
+
+    stopped = wait_until(lambda: trace.exists() and STOPPED.search(trace.read_text()), START_TIMEOUT,
+                         what="the front end stopped after opening the mod directory")
+    opened = [line for line in trace.read_text().splitlines() if '"./vostrelan"' in line]
+    assert len(opened) == 1 and "O_DIRECTORY" in opened[0], trace.read_text()
+    swap_the_mod_dir_link(installation, players_directory)
+    program = int(stopped.group(1))
+    os.kill(program, signal.SIGCONT)
+
+    windows = wait_until(lambda: matching(desktop.visible_windows(program), "^Yorvex$") or not run.is_running(),
+                         START_TIMEOUT, what="the splash window")
+    assert run.is_running(), f"the start took the player's file for the marker:\n{run.output}"
+    x, y, width, height = desktop.client_rect(windows[0])
+    shown = wait_until(lambda: {pixel for row in desktop.pixels(x, y, width, height) for pixel in row} & {red, blue},
+                       START_TIMEOUT, what="the picture painted")
+    assert shown == {red}, "the picture of the directory the start opened, not the player's"
+    assert everything_in(players_directory) == before

@@ -466,3 +466,19 @@ def test_an_installation_path_is_shown_with_its_control_characters_escaped(deskt
     if check:
         assert f"(the installation is {shown})" in report, report
     assert "\x1b" not in report and "\x07" not in report, report
+
+
+@pytest.mark.skipif(ON_WINE, reason="Windows file names are UTF-16: no bytes there that are not text")
+def test_the_settings_file_is_found_beside_a_program_whose_path_is_not_utf8(desktop, installation, run_frontend,
+                                                                             tmp_path):
+    """A file name is the file system's bytes: in a directory named in
+    Latin-1, as an old archive unpacks, the check reads the settings file
+    beside the program. Started by a relative path: the toolkit drops an
+    argument it cannot convert, the program's own path among them."""
+    directory = tmp_path / os.fsdecode("Spiel\u00e9".encode("latin-1"))
+    (directory / "vostrelan").mkdir(parents=True)
+    _, settings = place_program(FRONTEND_SHORT_WAIT, directory, "frontend")
+    settings.write_text("[Splash]\nTitel = Burgfest\n")
+    status, report = check_report(desktop, run_frontend("./frontend", cwd=directory, arguments=["--check"]))
+    assert status == 1, report
+    assert "frontend.ini: [Splash] Titel is no setting of that section" in report, report

@@ -140,6 +140,8 @@ MARKERS_DAMAGED = "the JPEG file's markers are damaged"
 ARITHMETIC_CODED = ("the JPEG picture is arithmetic-coded; the front end shows Huffman-coded JPEG pictures: "
                     "save it as a baseline or progressive JPEG")
 SHOWN_FORMATS = "the front end shows BMP, PNG and JPEG pictures"
+TOO_MUCH_WORK = ("times a splash of its size and colours may take: save it as a baseline JPEG or with fewer "
+                 "progressive scans")
 EMPTY = "the file is empty"
 
 
@@ -282,6 +284,92 @@ def every_coefficient_crafted(width, height, components):
     blocks = components * (width // 8) * (height // 8)
     baseline += eight_blocks * (blocks // 8) + b"\xff\xd9"
     return subprocess.run([JPEGTRAN, "-arithmetic"], input=baseline, check=True, capture_output=True).stdout
+
+
+def one_code_table(table, length, symbol):
+    """A Huffman table of one code, `length` zero bits, for `symbol`."""
+    counts = [0] * 16
+    counts[length - 1] = 1
+    return bytes([table] + counts + [symbol])
+
+
+def ones_padded(bits):
+    bits += "1" * (-len(bits) % 8)
+    return int(bits, 2).to_bytes(len(bits) // 8, "big") if bits else b""
+
+
+def crafted_progressive(width, height, components, code_length, dc_scans, ac_scans):
+    """A progressive JPEG whose scans cost libjpeg the most for their
+    length: one-code tables of `code_length` bits (past eight, libjpeg
+    decodes each code bit by bit), `dc_scans` scans of every component's DC
+    coefficient, each difference 0, then `ac_scans` scans of one
+    component's whole AC band in turn, each coefficient 1. libjpeg takes a
+    first scan again for coefficients already complete, so the same scans
+    may follow one another. No 0xFF byte: the codes are zeros and each
+    coefficient's bit is 1."""
+    ids = range(1, components + 1)
+    jpeg = (b"\xff\xd8" + jpeg_segment(0xDB, b"\0" + bytes([1] * 64))
+            + jpeg_segment(0xC2, struct.pack(">BHHB", 8, height, width, components)
+                           + b"".join(bytes([i, 0x11, 0]) for i in ids))
+            + jpeg_segment(0xC4, one_code_table(0x00, code_length, 0))
+            + jpeg_segment(0xC4, one_code_table(0x10, code_length, 0x01)))
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    # Eight blocks of either end on a byte.
+    dc_mcu = "0" * code_length * components
+    dc_data = ones_padded(dc_mcu * 8) * (blocks // 8) + ones_padded(dc_mcu * (blocks % 8))
+    dc_scan = jpeg_segment(0xDA, bytes([components]) + b"".join(bytes([i, 0]) for i in ids) + b"\0\0\0") + dc_data
+    ac_block = ("0" * code_length + "1") * 63
+    ac_data = ones_padded(ac_block * 8) * (blocks // 8) + ones_padded(ac_block * (blocks % 8))
+    ac = [jpeg_segment(0xDA, bytes([1, i, 0x00, 1, 63, 0])) + ac_data for i in ids]
+    return jpeg + dc_scan * dc_scans + b"".join(ac[n % components] for n in range(ac_scans)) + b"\xff\xd9"
+
+
+# The decoding work the loader allows a JPEG (src/picture/picture_bounds.h):
+# sixteen passes over every coefficient of one colour of the largest
+# picture, a block's coefficients and two more.
+MAX_JPEG_WORK = 16 * (4096 * 2304 // 64) * (64 + 2)
+
+
+def decoding_work(jpeg):
+    """The work the loader counts for each scan of a JPEG of 1 x 1 sampling,
+    as the scan's header is read: every scan's blocks so far, each block its
+    band's coefficients and two more, and the bytes from the first scan's
+    data to the end of this scan's header."""
+    offset, blocks, progressive, counted, first_data, work = 2, None, False, 0, None, []
+    while jpeg[offset + 1] != 0xD9:
+        marker = jpeg[offset + 1]
+        length = struct.unpack(">H", jpeg[offset + 2:offset + 4])[0]
+        body = jpeg[offset + 4:offset + 2 + length]
+        offset += 2 + length
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", body[1:5])
+            blocks, progressive = ((width + 7) // 8) * ((height + 7) // 8), marker == 0xC2
+        if marker != 0xDA:
+            continue
+        first_data = offset if first_data is None else first_data
+        start, end = body[1 + 2 * body[0]], body[2 + 2 * body[0]]
+        counted += body[0] * blocks * ((end - start + 1 if progressive else 64) + 2)
+        work.append(counted + offset - first_data)
+        # The scan's data runs to the next marker that is neither a stuffed
+        # zero nor a restart marker.
+        offset = jpeg.index(b"\xff", offset)
+        while jpeg[offset + 1] in (0x00, *range(0xD0, 0xD8)):
+            offset = jpeg.index(b"\xff", offset + 2)
+    return work
+
+
+def at_the_work_bound(make):
+    """make(n), a JPEG of n scans of its kind, for the most scans the work
+    bound allows (the costliest file of the kind within it) and for one
+    more: (within, over)."""
+    n = 1
+    while decoding_work(make(n))[-1] <= MAX_JPEG_WORK:
+        n = n * 2
+    low, high = n // 2, n
+    while high - low > 1:
+        middle = (low + high) // 2
+        low, high = (middle, high) if decoding_work(make(middle))[-1] <= MAX_JPEG_WORK else (low, middle)
+    return make(low), make(low + 1)
 
 
 def metadata_chunks():

@@ -10,8 +10,9 @@ import subprocess
 
 import pytest
 
-from picture.png_jpeg_pictures import (CONVERT, HEIGHT, WIDTH, encoded_pictures, grey_rows, hostile_pictures,
-                                       metadata_chunks, pattern, png, reference_pixels)
+from picture.png_jpeg_pictures import (CONVERT, HEIGHT, WIDTH, TOO_MUCH_WORK, at_the_work_bound, crafted_progressive,
+                                       encoded_pictures, grey_rows, hostile_pictures, metadata_chunks, pattern, png,
+                                       reference_pixels)
 from picture.test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
                                    wine_prefix)
 from support import SLOWDOWN
@@ -107,6 +108,33 @@ def test_the_largest_pictures_a_splash_may_be_are_shown(largest, build, wine_pre
     directory, names = largest
     loaded, messages = load_all(build, directory, names, wine_prefix=wine_prefix)
     assert loaded == {name: name.split("-")[1].split(".")[0] for name in names}, messages
+
+
+@pytest.fixture(scope="module")
+def at_the_work_bound_files(tmp_path_factory):
+    """The costliest JPEGs of the largest size for their length: the same
+    scan of every colour's DC coefficient again and again, one bit a block,
+    as many times as the work bound allows and once more; colour and CMYK."""
+    directory = tmp_path_factory.mktemp("work-bound")
+    expected = {}
+    for name, components in [("colour", 3), ("cmyk", 4)]:
+        within, over = at_the_work_bound(lambda scans: crafted_progressive(4096, 2304, components, 1, scans, 0))
+        (directory / f"{name}-within.jpg").write_bytes(within)
+        (directory / f"{name}-over.jpg").write_bytes(over)
+        expected.update({f"{name}-within.jpg": "4096x2304", f"{name}-over.jpg": "empty"})
+    return directory, expected
+
+
+@pytest.mark.parametrize("build", ["debug", "release", "ubsan", "wine"])
+def test_a_jpeg_is_held_to_the_work_bound_by_its_scans_not_by_a_clock(at_the_work_bound_files, build, wine_prefix):
+    """The same count on every build and machine: the file just within is
+    shown, the file one scan over refused, saying what to do."""
+    directory, expected = at_the_work_bound_files
+    loaded, messages = load_all(build, directory, sorted(expected), wine_prefix=wine_prefix)
+    assert loaded == expected, messages
+    for name in expected:
+        if expected[name] == "empty":
+            assert TOO_MUCH_WORK in messages[name], messages[name]
 
 
 @pytest.mark.parametrize("start", ["png", "jpeg"])
