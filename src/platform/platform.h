@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,5 +208,24 @@ bool IsOption(const wxString& argument, const wxString& name);
 // in one message window that lists them all. `passed` says whether nothing
 // refuses the start.
 void ShowCheckReport(const wxString& report, bool passed);
+
+// -- the player's languages (languages_posix.cpp, languages_windows.cpp) -----
+
+// The languages the player's system asks for, most wanted first, as locale
+// names (language[_REGION][.codeset][@modifier]): on Windows the user's
+// display languages, elsewhere the environment's (LocaleNamesFromEnvironment).
+std::vector<wxString> PlayerLocaleNames();
+
+// Each platform's rule, for both (language_names.cpp), given what it reads.
+// The environment's as gettext reads it: LANGUAGE's list, then the messages'
+// locale (the first of LC_ALL, LC_MESSAGES and LANG that is set, empty
+// counting as unset), whether or not that locale is installed; nothing at all
+// when that locale is C or POSIX (C.UTF-8 too), or none is set.
+std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(const char*)>& variable);
+// A Windows language name ("pt-BR", "sr-Latn-RS", "es-419") as a locale name
+// ("pt_BR", "sr_RS@latin", "es_419"): a script gives the modifier that says
+// the same (Latn latin, Cyrl cyrillic, Deva devanagari) and is otherwise left
+// out, as are variants.
+wxString LocaleNameOfWindowsLanguage(const wxString& windowsName);
 
 } // namespace platform
