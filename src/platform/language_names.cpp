@@ -1,8 +1,5 @@
 #include "platform/platform.h"
 
-#include <array>
-#include <utility>
-
 namespace platform
 {
 
@@ -15,17 +12,6 @@ bool IsTheCLocale(const wxString& name)
 {
     const wxString withoutCodeset = name.BeforeFirst('.');
     return withoutCodeset == "C" || withoutCodeset == "POSIX";
-}
-
-// A region subtag: two letters or three digits (an extended language
-// subtag has three letters).
-bool IsRegion(const wxString& subtag)
-{
-    const auto isLetter = [](wxUniChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    const auto isDigit = [](wxUniChar c) { return c >= '0' && c <= '9'; };
-    if (subtag.length() == 2)
-        return isLetter(subtag[0]) && isLetter(subtag[1]);
-    return subtag.length() == 3 && isDigit(subtag[0]) && isDigit(subtag[1]) && isDigit(subtag[2]);
 }
 
 } // namespace
@@ -51,44 +37,6 @@ std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(co
     }
     names.push_back(locale);
     return names;
-}
-
-wxString LocaleNameOfWindowsLanguage(const wxString& windowsName)
-{
-    // The scripts whose locale modifier says the same thing.
-    static const std::array<std::pair<const char*, const char*>, 3> scriptModifiers = {{
-        {"Latn", "latin"},
-        {"Cyrl", "cyrillic"},
-        {"Deva", "devanagari"},
-    }};
-    const wxArrayString subtags = wxSplit(windowsName, '-', '\0');
-    if (subtags.empty())
-        return wxString();
-    wxString language = subtags[0];
-    wxString region;
-    wxString modifier;
-    for (std::size_t index = 1; index < subtags.size(); ++index)
-    {
-        const wxString& subtag = subtags[index];
-        if (subtag.length() == 4 && modifier.empty() && region.empty())
-        {
-            for (const auto& [script, scriptModifier] : scriptModifiers)
-            {
-                if (subtag.CmpNoCase(script) == 0)
-                    modifier = scriptModifier;
-            }
-        }
-        else if (IsRegion(subtag) && region.empty())
-            region = subtag;
-        else
-            break; // variants and private use say nothing a locale name can
-    }
-    wxString name = language;
-    if (!region.empty())
-        name += "_" + region;
-    if (!modifier.empty())
-        name += "@" + modifier;
-    return name;
 }
 
 } // namespace platform

@@ -19,11 +19,7 @@ std::vector<wxString> PlayerLocaleNames()
         return names;
     for (const wchar_t* name = buffer.data(); name < buffer.data() + buffer.size() && *name != L'\0';
          name += wcslen(name) + 1)
-    {
-        const wxString localeName = LocaleNameOfWindowsLanguage(name);
-        if (!localeName.empty())
-            names.push_back(localeName);
-    }
+        names.push_back(name);
     return names;
 }
 

@@ -211,21 +211,17 @@ void ShowCheckReport(const wxString& report, bool passed);
 
 // -- the player's languages (languages_posix.cpp, languages_windows.cpp) -----
 
-// The languages the player's system asks for, most wanted first, as locale
-// names (language[_REGION][.codeset][@modifier]): on Windows the user's
-// display languages, elsewhere the environment's (LocaleNamesFromEnvironment).
+// The languages the player's system asks for, most wanted first, as the
+// system names them: on Windows the user's display languages ("pt-BR",
+// "sr-Latn-RS"), elsewhere the environment's locale names
+// (LocaleNamesFromEnvironment).
 std::vector<wxString> PlayerLocaleNames();
 
-// Each platform's rule, for both (language_names.cpp), given what it reads.
-// The environment's as gettext reads it: LANGUAGE's list, then the messages'
+// The environment's languages as gettext reads it (language_names.cpp, for
+// both platforms, given what it reads): LANGUAGE's list, then the messages'
 // locale (the first of LC_ALL, LC_MESSAGES and LANG that is set, empty
 // counting as unset), whether or not that locale is installed; nothing at all
 // when that locale is C or POSIX (C.UTF-8 too), or none is set.
 std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(const char*)>& variable);
-// A Windows language name ("pt-BR", "sr-Latn-RS", "es-419") as a locale name
-// ("pt_BR", "sr_RS@latin", "es_419"): a script gives the modifier that says
-// the same (Latn latin, Cyrl cyrillic, Deva devanagari) and is otherwise left
-// out, as are variants.
-wxString LocaleNameOfWindowsLanguage(const wxString& windowsName);
 
 } // namespace platform

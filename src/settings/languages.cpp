@@ -1,6 +1,10 @@
 #include "settings/languages.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+
+#include <wx/arrstr.h>
 
 namespace
 {
@@ -36,6 +40,41 @@ bool Matches(const LanguageTag& tag, const LanguageTag& player)
 int Specificity(const LanguageTag& tag)
 {
     return (tag.region.empty() ? 0 : 2) + (tag.modifier.empty() ? 0 : 1);
+}
+
+// A region subtag of a Windows name: two letters or three digits (three
+// letters are an extended language subtag).
+bool IsRegionSubtag(const wxString& subtag)
+{
+    return (subtag.length() == 2 && IsAsciiLetters(subtag)) || (subtag.length() == 3 && IsAsciiDigits(subtag));
+}
+
+std::optional<LanguageTag> ParseWindowsName(const wxString& name)
+{
+    // The scripts whose locale modifier says the same thing.
+    static const std::array<std::pair<const char*, const char*>, 3> scriptModifiers = {{
+        {"Latn", "latin"},
+        {"Cyrl", "cyrillic"},
+        {"Deva", "devanagari"},
+    }};
+    const wxArrayString subtags = wxSplit(name, '-', '\0');
+    wxString localeName = subtags[0];
+    wxString modifier;
+    std::size_t index = 1;
+    if (index < subtags.size() && subtags[index].length() == 4)
+    {
+        for (const auto& [script, scriptModifier] : scriptModifiers)
+        {
+            if (subtags[index].CmpNoCase(script) == 0)
+                modifier = scriptModifier;
+        }
+        ++index;
+    }
+    if (index < subtags.size() && IsRegionSubtag(subtags[index]))
+        localeName += "_" + subtags[index];
+    if (!modifier.empty())
+        localeName += "@" + modifier;
+    return ParseLanguageTag(localeName);
 }
 
 } // namespace
@@ -75,6 +114,8 @@ std::optional<LanguageTag> ParseLanguageTag(const wxString& text)
 
 std::optional<LanguageTag> ParseLocaleName(const wxString& name)
 {
+    if (name.BeforeFirst('.').BeforeFirst('@').Contains("-"))
+        return ParseWindowsName(name);
     wxString modifier;
     const wxString withoutModifier = name.BeforeFirst('@', &modifier);
     const wxString withoutCodeset = withoutModifier.BeforeFirst('.');

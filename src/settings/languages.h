@@ -22,9 +22,12 @@ struct LanguageTag
 // A key's tag as the mod maker wrote it; none when it is not one.
 std::optional<LanguageTag> ParseLanguageTag(const wxString& text);
 
-// One of the player's locale names, such as de_DE.UTF-8 or sr_RS@latin: its
-// codeset does not count. None for a name that names no language (C, POSIX,
-// an empty or malformed one).
+// One of the player's languages as the system names it: a locale name such
+// as de_DE.UTF-8 or sr_RS@latin, whose codeset does not count, or a Windows
+// name such as pt-BR, sr-Latn-RS or es-419, whose script gives the modifier
+// that says the same (Latn latin, Cyrl cyrillic, Deva devanagari) and is
+// otherwise left out, as are variants. None for a name that names no
+// language (C, POSIX, an empty or malformed one).
 std::optional<LanguageTag> ParseLocaleName(const wxString& name);
 
 // The player's languages, most wanted first, each once.

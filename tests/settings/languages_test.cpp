@@ -114,9 +114,14 @@ TEST(PlayerLanguages, FromWindowsNames)
         {"uz-Latn-UZ", "uz_UZ@latin"},
         {"ca-ES-valencia", "ca_ES"},
         {"zh-yue-HK", "zh"},
+        {"x-private", ""},
+        {"-DE", ""},
     };
     for (const auto& [windowsName, localeName] : cases)
-        EXPECT_EQ(platform::LocaleNameOfWindowsLanguage(windowsName), localeName) << windowsName;
+    {
+        const std::optional<LanguageTag> tag = ParseLocaleName(windowsName);
+        EXPECT_EQ(tag ? tag->Name().utf8_string() : std::string(), localeName) << windowsName;
+    }
 }
 
 // One file's tags for a key, and the player's languages: which value wins.
