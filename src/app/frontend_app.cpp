@@ -4,6 +4,7 @@
 #include "app/installation_directory.h"
 #include "app/settings_check.h"
 #include "app/startup_mode.h"
+#include "common/captured_log.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
 #include "settings/settings_review.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <wx/image.h>
+#include <wx/imagbmp.h>
 #include <wx/log.h>
 
 wxIMPLEMENT_APP(FrontendApp);
@@ -42,6 +45,28 @@ void ShowRefusal(const wxString& refusal)
 }
 
 } // namespace
+
+// A mod maker's check needs a display only to measure the labels: where the
+// toolkit cannot open one (GTK without DISPLAY, over SSH, in a build
+// script), the rest is checked and reported all the same, with why the
+// layout was not. The toolkit's non-graphical part is set up by then, but
+// not its modules, among them the one that gives images their BMP reader.
+bool FrontendApp::Initialize(int& argc, wxChar** argv)
+{
+    if (StartupModeOf(argc, argc > 1 ? wxString(argv[1]) : wxString()) != StartupMode::Check)
+        return wxApp::Initialize(argc, argv);
+    wxString why;
+    {
+        const CapturedLog complaints;
+        if (wxApp::Initialize(argc, argv))
+            return true;
+        why = complaints.Messages().empty() ? wxString("the toolkit could not open a display")
+                                            : complaints.Messages().front();
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_BMP) == nullptr)
+        wxImage::AddHandler(new wxBMPHandler);
+    std::exit(ReportSettingsCheck("no display could be opened (" + why + ")"));
+}
 
 // The base class's OnInit is deliberately not called: it would parse the
 // command line, and a player's start reads nothing from it (a store's

@@ -6,6 +6,7 @@ class FrontendApp : public wxApp
 {
 public:
     FrontendApp();
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
 };
 

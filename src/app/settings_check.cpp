@@ -4,9 +4,13 @@
 #include "common/captured_log.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
+#include "settings/closest_name.h"
 #include "settings/setting_rules.h"
 #include "splash/splash_controls.h"
 
+#include <algorithm>
+
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -14,34 +18,119 @@
 namespace
 {
 
-// A finding about `subject` (a file's path) as one sentence.
-wxString Sentence(const wxString& subject, const wxString& clause)
+// How many names of the mod directory a missing picture's finding offers.
+constexpr std::size_t NAMES_OFFERED = 3;
+
+// The file and the line to mend, then the clause: "frontend.ini line 3:
+// [Splash] Title is empty: ...". The reader's own complaints already begin
+// with their line, which the sentence names once. Without a settings file,
+// the clause alone.
+wxString Sentence(const wxString& path, int line, wxString clause)
 {
-    return subject + ": " + clause + (clause.EndsWith("?") ? "" : ".");
+    if (clause.EndsWith("."))
+        clause.RemoveLast();
+    const wxString end = clause.EndsWith("?") ? "" : ".";
+    if (path.empty())
+        return clause + end;
+    wxString subject = path;
+    if (line > 0)
+    {
+        subject << " line " << line;
+        wxString rest;
+        if (clause.StartsWith(wxString::Format("line %d: ", line), &rest))
+            clause = rest;
+    }
+    return subject + ": " + clause + end;
 }
 
-// The picture as the splash would load it: what the loader refuses, in its
-// own words (they name the picture's path).
-void CheckPicture(const Settings& settings, SettingsFindings& findings)
+void Add(SettingsFindings& findings, const SettingsReview& review, bool error, int line, const wxString& clause)
 {
-    const CapturedLog refusals;
-    const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
-    if (picture.IsOk())
+    findings.findings.push_back({error, line, Sentence(review.path, line, clause)});
+}
+
+// The first refusal the loader logged, without its sentence's end, to go
+// inside a finding's sentence.
+wxString FirstRefusal(const CapturedLog& refusals)
+{
+    wxString refusal = refusals.Messages().front();
+    if (refusal.EndsWith("."))
+        refusal.RemoveLast();
+    return refusal;
+}
+
+// The names of the regular files in `directory`, for a finding to offer.
+std::vector<wxString> NamesIn(const wxString& directory)
+{
+    std::vector<wxString> names;
+    wxLogNull quiet;
+    wxDir listing(directory);
+    wxString name;
+    for (bool more = listing.IsOpened() && listing.GetFirst(&name, wxString(), wxDIR_FILES); more;
+         more = listing.GetNext(&name))
+        names.push_back(name);
+    return names;
+}
+
+// A picture that is not there: where it was looked for and the names there
+// that come closest (shown with their control characters escaped, as every
+// line of the report is: others may write that directory).
+wxString MissingPicture(const Settings& settings)
+{
+    const wxString directory = settings.LocalModDirectoryPath();
+    if (!wxDirExists(directory))
+        return "is not there: the mod directory " + directory +
+               " is missing from the installation; make it there and put the picture in it";
+    const std::vector<wxString> closest = NearestNames(settings.pictureName, NamesIn(directory), NAMES_OFFERED);
+    wxString offered;
+    for (const wxString& name : closest)
+        offered << (offered.empty() ? "" : ", ") << setting_rules::WithControlCharactersShown(name);
+    if (offered.empty())
+        return "is not in " + directory + ": put the picture there";
+    return "is not in " + directory + ": write the name of a picture that is there (closest: " + offered + ")";
+}
+
+// The picture as the splash would load it, and its double-size copy as a
+// screen at twice the scale would: each refusal in the loader's own words
+// (they name the file's path), after the setting it comes from.
+void CheckPicture(const SettingsReview& review, SettingsFindings& findings)
+{
+    const Settings& settings = review.settings;
+    const int line = review.Written("Picture") ? review.LineOf("Picture") : review.LineOf("ModDirectory");
+    const wxString setting = "[Splash] Picture " + settings.pictureName + " ";
+    const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
+    if (platform::OpenRegularFile(directory, settings.pictureName, platform::LinkAtName::Follow).status ==
+        platform::OpenedFile::Status::Missing)
+    {
+        Add(findings, review, true, line, setting + MissingPicture(settings));
         return;
-    if (refusals.Messages().empty())
-        findings.errors.push_back(Sentence(settings.LocalPicturePath(), "cannot be loaded as a picture"));
-    else
-        findings.errors.push_back(refusals.Messages().front());
+    }
+    wxImage picture;
+    {
+        const CapturedLog refusals;
+        picture = LoadSplashPicture(directory, settings.pictureName);
+        if (!picture.IsOk())
+        {
+            Add(findings, review, true, line,
+                setting + "cannot be shown: " +
+                    (refusals.Messages().empty() ? wxString("it cannot be loaded") : FirstRefusal(refusals)));
+            return;
+        }
+    }
+    // A missing copy is allowed, and the loader says nothing of it.
+    const wxString doubleSize = DoubleSizePicturePath(settings.pictureName);
+    const CapturedLog doubleRefusals;
+    LoadDoubleSizePicture(directory, doubleSize, picture);
+    if (!doubleRefusals.Messages().empty())
+        Add(findings, review, true, line,
+            setting + "has a double-size copy " + doubleSize + " that a screen at twice the scale cannot show: " +
+                FirstRefusal(doubleRefusals) + "; make it exactly twice the picture's size, or remove it");
 }
 
 // A program named with a folder is started from the installation only, so
-// it must be there; a plain name is looked for elsewhere too, which a check
-// in the installation cannot judge.
-void CheckProgram(const Settings& settings, const wxString& settingsPath, SettingsFindings& findings)
+// it must be there.
+void CheckProgramInAFolder(const SettingsReview& review, SettingsFindings& findings)
 {
-    const wxString& program = settings.gameProgram;
-    if (program.Find('\\') == wxNOT_FOUND && program.Find('/') == wxNOT_FOUND)
-        return;
+    const wxString& program = review.settings.gameProgram;
     const platform::OpenedFile file =
         platform::OpenRegularFile(platform::LocalPath(program), platform::LinkAtName::Follow);
     using Status = platform::OpenedFile::Status;
@@ -52,42 +141,109 @@ void CheckProgram(const Settings& settings, const wxString& settingsPath, Settin
         why = "is not there";
     else if (file.status == Status::NotRegular)
         why = "is not a regular file there";
-    findings.errors.push_back(
-        Sentence(settingsPath, "[Game] Program " + program + " " + why + " (the installation is " + wxGetCwd() + ")"));
+    Add(findings, review, true, review.LineOf("Program"),
+        "[Game] Program " + program + " " + why + ": write its path from the installation's directory (the installation is " +
+            wxGetCwd() + ")");
+}
+
+// A plain name is looked up where the launch looks. Only in the
+// installation, where the launch does not look, it would fail for every
+// player; found nowhere here, it may still be where players have it.
+void CheckPlainProgram(const SettingsReview& review, SettingsFindings& findings)
+{
+    const wxString& program = review.settings.gameProgram;
+    const platform::ProgramLookup lookup = platform::FindProgramAsTheLaunchWould(program);
+    if (!lookup.found.empty())
+        return;
+    const wxString inInstallation = platform::LocalPath(".\\" + program);
+    const int line = review.LineOf("Program");
+    if (platform::OpenRegularFile(inInstallation, platform::LinkAtName::Follow).status ==
+        platform::OpenedFile::Status::Opened)
+    {
+        Add(findings, review, true, line,
+            "[Game] Program " + program + " is in the installation, where a start does not look for a program "
+                                          "named without a folder (it looks in " +
+                lookup.places + "): write " + inInstallation);
+        return;
+    }
+    Add(findings, review, false, line,
+        "[Game] Program " + program + " is not in " + lookup.places + "," +
+            " on this machine: players need it there, or write its path from the installation's directory");
 }
 
 // How the splash would lay its controls out for these settings: measured in
-// the mod maker's own fonts, against the picture the settings name.
-std::vector<wxString> LayoutFindings(const Settings& settings)
+// the mod maker's own fonts, against the picture the settings name. Each
+// finding names the key whose label pushed the layout.
+void CheckLayout(const SettingsReview& review, SettingsFindings& findings)
 {
+    const Settings& settings = review.settings;
     // A picture that cannot be used is the check's own finding, not the log's.
     wxLogNull quiet;
     const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
-    return DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0);
+    for (const wxString& finding : DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0))
+    {
+        wxString key;
+        finding.StartsWith("[Splash] ", &key);
+        key = key.BeforeFirst('\'');
+        const int line = review.LineOf(key);
+        findings.findings.push_back({false, line, line > 0 ? Sentence(review.path, line, finding) : finding});
+    }
 }
 
 } // namespace
 
+std::vector<wxString> SettingsFindings::Errors() const
+{
+    std::vector<wxString> sentences;
+    for (const CheckFinding& finding : findings)
+    {
+        if (finding.error)
+            sentences.push_back(finding.sentence);
+    }
+    return sentences;
+}
+
+std::vector<wxString> SettingsFindings::Warnings() const
+{
+    std::vector<wxString> sentences;
+    for (const CheckFinding& finding : findings)
+    {
+        if (!finding.error)
+            sentences.push_back(finding.sentence);
+    }
+    return sentences;
+}
+
 SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
 {
     SettingsFindings findings;
-    for (const wxString& error : review.errors)
-        findings.errors.push_back(Sentence(review.path, error));
-    for (const wxString& warning : review.warnings)
-        findings.warnings.push_back(Sentence(review.path, warning));
+    for (const SettingsFinding& error : review.errors)
+        Add(findings, review, true, error.line, error.text);
+    for (const SettingsFinding& warning : review.warnings)
+        Add(findings, review, false, warning.line, warning.text);
 
     // A refused name keeps the compiled-in one, which the mod maker did not
-    // mean: checking that would only add a finding about the wrong file.
-    if (review.unreadable)
-        return findings;
-    if (!review.Refused("ModDirectory") && !review.Refused("Picture"))
-        CheckPicture(review.settings, findings);
-    if (!review.Refused("Program"))
-        CheckProgram(review.settings, review.path, findings);
+    // mean, and so does one the reader took from no section of these
+    // settings: checking those would only add findings about files the mod
+    // maker never named.
+    const bool known = !review.sectionsLost;
+    if (!review.unreadable && !review.Refused("ModDirectory") && !review.Refused("Picture") &&
+        (known || (review.Written("Picture") && review.Written("ModDirectory"))))
+        CheckPicture(review, findings);
+    if (!review.unreadable && !review.Refused("Program") && (known || review.Written("Program")))
+    {
+        const wxString& program = review.settings.gameProgram;
+        if (program.Find('\\') == wxNOT_FOUND && program.Find('/') == wxNOT_FOUND)
+            CheckPlainProgram(review, findings);
+        else
+            CheckProgramInAFolder(review, findings);
+    }
+    std::stable_sort(findings.findings.begin(), findings.findings.end(),
+                     [](const CheckFinding& one, const CheckFinding& other) { return one.line < other.line; });
     return findings;
 }
 
-int ReportSettingsCheck()
+int ReportSettingsCheck(const wxString& unmeasured)
 {
     const SettingsReview review = ReviewSettings(ReadSettingsFile());
     // The picture and a program named with a folder are looked for where a
@@ -96,21 +252,21 @@ int ReportSettingsCheck()
     // leads there.
     EnterInstallationDirectory(review.errors.empty() ? review.settings : Settings());
     SettingsFindings findings = CheckSettingsForMakers(review);
-    if (findings.errors.empty())
-    {
-        for (const wxString& finding : LayoutFindings(review.settings))
-            findings.warnings.push_back(finding);
-    }
+    const bool refused = !findings.Errors().empty();
+    if (!refused && unmeasured.empty())
+        CheckLayout(review, findings);
 
     // Paths, names and complaints alike may hold what a terminal would act
     // on: each line shows its control characters, as the refusal does.
     wxString report;
-    for (const wxString& error : findings.errors)
-        report << "error: " << setting_rules::WithControlCharactersShown(error) << "\n";
-    for (const wxString& warning : findings.warnings)
-        report << "warning: " << setting_rules::WithControlCharactersShown(warning) << "\n";
-    if (findings.errors.empty())
-        report << (findings.warnings.empty() ? "No problems found.\n" : "Nothing refuses the start.\n");
-    platform::ShowCheckReport(report, findings.errors.empty());
-    return findings.errors.empty() ? 0 : 1;
+    for (const CheckFinding& finding : findings.findings)
+        report << (finding.error ? "error: " : "warning: ")
+               << setting_rules::WithControlCharactersShown(finding.sentence) << "\n";
+    if (!unmeasured.empty())
+        report << "note: the controls' layout was not checked: the labels' widths were not measured, as "
+               << setting_rules::WithControlCharactersShown(unmeasured) << ".\n";
+    if (!refused)
+        report << (findings.findings.empty() ? "No problems found.\n" : "Nothing refuses the start.\n");
+    platform::ShowCheckReport(report, !refused);
+    return refused ? 1 : 0;
 }

@@ -10,25 +10,42 @@
 // and the controls' layout for its labels would do to a start, reported
 // where the platform lets the mod maker read it.
 
-// What the check finds, one sentence each; both lists empty means all is
-// well. Errors are what would stop a start or leave the splash without its
-// picture; warnings are what is allowed but rarely meant.
+// One finding: a sentence that names the settings file and the line to mend
+// ("frontend.ini line 3: ..."), the line alone for sorting (0 when the
+// finding is about the whole file or a value the file did not write), and
+// whether it refuses the start (an error) or is allowed but rarely meant (a
+// warning).
+struct CheckFinding
+{
+    bool error = true;
+    int line = 0;
+    wxString sentence;
+};
+
+// What the check finds, in the file's order; none means all is well.
 struct SettingsFindings
 {
-    std::vector<wxString> errors;
-    std::vector<wxString> warnings;
+    std::vector<CheckFinding> findings;
+
+    std::vector<wxString> Errors() const;
+    std::vector<wxString> Warnings() const;
 };
 
 // The review's every finding (every key, not only the first that is
-// wrong), the picture the settings name through the program's own picture
-// loading, and a Program named with a folder (a regular file in the
-// installation). Without a settings file, the compiled-in picture is
+// wrong); the picture the settings name and its double-size copy through
+// the program's own picture loading; a Program named with a folder (a
+// regular file in the installation), and one named without, looked up as a
+// start's launch looks it up. A value the file did not write under one of
+// its sections is not judged when part of the file was read by no rule (a
+// misspelt section, keys before any section): what the mod maker meant
+// there is not known. Without a settings file, the compiled-in values are
 // checked. Paths are relative to the working directory, as in a start: the
 // caller enters the installation directory first.
 SettingsFindings CheckSettingsForMakers(const SettingsReview& review);
 
 // Reads the settings file beside the program once, enters the installation
-// as a start does, checks everything above and the controls' layout, shows
-// every finding, and returns the status to end with: 0 when nothing refuses
-// the start, else 1.
-int ReportSettingsCheck();
+// as a start does, checks everything above and, unless `unmeasured` says
+// why the labels cannot be measured (no display), the controls' layout;
+// shows every finding, and returns the status to end with: 0 when nothing
+// refuses the start, else 1.
+int ReportSettingsCheck(const wxString& unmeasured = wxString());

@@ -161,8 +161,8 @@ RowOutcome FitsASplash(Judgement& judgement)
         static_cast<long long>(picture.width) * picture.height <= MAX_PICTURE_PIXELS)
         return NextRow();
     return Refuse("the picture is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                  " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) +
-                  " a side and " + std::to_string(MAX_PICTURE_PIXELS) + " in all)");
+                  " pixels, larger than a splash can be (at most " + BoundInWords(SplashPictureBounds()) +
+                  "): scale it down");
 }
 
 // Row 7, its pass: the reader refuses other depths itself.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Every bound the picture loading holds a file to, whatever its kind.
 
@@ -26,6 +27,14 @@ struct PictureBounds
 inline PictureBounds SplashPictureBounds()
 {
     return PictureBounds{MAX_PICTURE_SIDE, MAX_PICTURE_PIXELS};
+}
+
+// The bound as every refusal and page writes it: "4096 x 2304 pixels in
+// all, 4096 a side" (the splash's; a fuzzer's control passes another).
+inline std::string BoundInWords(const PictureBounds& bounds)
+{
+    return std::to_string(bounds.maxSide) + " x " + std::to_string(bounds.maxPixels / bounds.maxSide) +
+           " pixels in all, " + std::to_string(bounds.maxSide) + " a side";
 }
 
 // Room for what a PNG or JPEG file may carry besides its picture (text, a

@@ -29,8 +29,7 @@ std::string PictureSizeRefusal(long long width, long long height, const PictureB
     if (width <= bounds.maxSide && height <= bounds.maxSide && width * height <= bounds.maxPixels)
         return std::string();
     return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels, larger than a splash can be (at most " + std::to_string(bounds.maxSide) + " a side and " +
-           std::to_string(bounds.maxPixels) + " in all): scale it down";
+           " pixels, larger than a splash can be (at most " + BoundInWords(bounds) + "): scale it down";
 }
 
 // Checks the size the header claims; both values are below 2^32, so their

@@ -179,6 +179,20 @@ void SleepMilliseconds(unsigned long milliseconds);
 // (runtime_arguments.cpp, for both).
 std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool& balanced);
 
+// Where a start's launch finds a program named without a folder: `found`
+// is the file it would start (empty when there is none), `places` says
+// where it looks, for a mod maker to read. POSIX: along the search path
+// (PATH), as exec does; Windows: as process creation does without an
+// application name (".exe" added to a name without an extension; the
+// program's own folder, the working directory, the system directories, the
+// Windows directory, then PATH).
+struct ProgramLookup
+{
+    wxString found;
+    wxString places;
+};
+ProgramLookup FindProgramAsTheLaunchWould(const wxString& program);
+
 // Starts `commandLine` (a program without blanks, a blank, its arguments) as
 // a new process without waiting for it. The program gets the arguments as
 // SplitLikeTheWindowsRuntime splits them: on Windows the command line goes as

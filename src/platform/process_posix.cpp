@@ -31,9 +31,10 @@ int StartableError(const wxString& path)
 
 // Looks `program` up as exec would: a name with a folder as it is (the
 // installation is the working directory), a plain name along the search
-// path. 0 when it can be started, else why not.
-int ProgramLookupError(const wxString& program)
+// path. 0 when it can be started (`found` says which file), else why not.
+int ProgramLookupError(const wxString& program, wxString& found)
 {
+    found = program;
     if (program.Contains("/"))
         return StartableError(program);
     const char* searchPath = std::getenv("PATH");
@@ -42,16 +43,27 @@ int ProgramLookupError(const wxString& program)
     for (const wxString& directory :
          wxStringTokenize(searchPath != nullptr ? searchPath : "/bin:/usr/bin", ":", wxTOKEN_RET_EMPTY_ALL))
     {
-        const int found = StartableError((directory.empty() ? wxString(".") : directory) + "/" + program);
-        if (found == 0)
+        found = (directory.empty() ? wxString(".") : directory) + "/" + program;
+        const int startable = StartableError(found);
+        if (startable == 0)
             return 0;
-        if (found == EACCES)
+        if (startable == EACCES)
             error = EACCES;
     }
+    found.clear();
     return error;
 }
 
 } // namespace
+
+ProgramLookup FindProgramAsTheLaunchWould(const wxString& program)
+{
+    ProgramLookup lookup{wxString(), "the search path, PATH"};
+    wxString found;
+    if (ProgramLookupError(program, found) == 0)
+        lookup.found = found;
+    return lookup;
+}
 
 void SleepMilliseconds(unsigned long milliseconds)
 {
@@ -78,7 +90,8 @@ void StartProgram(const wxString& commandLine)
     // first, a missing game is reported in the log as Windows reports it.
     wxString arguments;
     const wxString program = commandLine.BeforeFirst(' ', &arguments);
-    if (const int error = ProgramLookupError(program); error != 0)
+    wxString found;
+    if (const int error = ProgramLookupError(program, found); error != 0)
     {
         wxLogSysError(error, "Execution of command '%s' failed", commandLine);
         return;

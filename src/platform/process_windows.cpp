@@ -1,5 +1,10 @@
 #include "platform/platform.h"
 
+#include <vector>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include <windows.h>
@@ -25,7 +30,48 @@ bool NeedsNoQuotes(const wxString& address)
     return true;
 }
 
+// A directory the system names through `get` (GetSystemDirectoryW,
+// GetWindowsDirectoryW), or an empty string.
+wxString SystemDirectory(UINT (WINAPI* get)(LPWSTR, UINT))
+{
+    wchar_t directory[MAX_PATH];
+    const UINT length = get(directory, MAX_PATH);
+    return length == 0 || length >= MAX_PATH ? wxString() : wxString(directory, length);
+}
+
 } // namespace
+
+ProgramLookup FindProgramAsTheLaunchWould(const wxString& program)
+{
+    // CreateProcess without an application name, as the toolkit's launch
+    // calls it: a name without an extension gets ".exe", then the
+    // directories in the order its documentation gives.
+    wxString name = program;
+    if (wxFileName(program).GetExt().empty() && !program.EndsWith("."))
+        name += ".exe";
+    const wxString windows = SystemDirectory(GetWindowsDirectoryW);
+    std::vector<wxString> directories = {wxFileName(ExecutablePath()).GetPath(), wxGetCwd(),
+                                         SystemDirectory(GetSystemDirectoryW), windows + "\\System", windows};
+    wxString searchPath;
+    if (wxGetEnv("PATH", &searchPath))
+    {
+        for (const wxString& directory : wxStringTokenize(searchPath, ";", wxTOKEN_STRTOK))
+            directories.push_back(directory);
+    }
+    ProgramLookup lookup{wxString(), "the program's folder, the installation, the system directories and the "
+                                     "search path, PATH"};
+    for (const wxString& directory : directories)
+    {
+        const wxString path = directory + "\\" + name;
+        const DWORD attributes = GetFileAttributesW(path.wc_str());
+        if (!directory.empty() && attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        {
+            lookup.found = path;
+            break;
+        }
+    }
+    return lookup;
+}
 
 void StartProgram(const wxString& commandLine)
 {

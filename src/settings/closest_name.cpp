@@ -1,6 +1,7 @@
 #include "settings/closest_name.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -58,4 +59,17 @@ wxString ClosestName(const wxString& written, const std::vector<wxString>& known
         }
     }
     return closest;
+}
+
+std::vector<wxString> NearestNames(const wxString& written, const std::vector<wxString>& known, std::size_t most)
+{
+    const wxString lower = written.Lower();
+    std::vector<std::pair<std::size_t, wxString>> ranked; // slips, name
+    for (const wxString& name : known)
+        ranked.emplace_back(Slips(lower, name.Lower()), name);
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<wxString> nearest;
+    for (std::size_t i = 0; i < ranked.size() && i < most; ++i)
+        nearest.push_back(ranked[i].second);
+    return nearest;
 }

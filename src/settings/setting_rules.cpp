@@ -44,13 +44,13 @@ wxString Described(wxUniChar character)
 wxString CheckPrintable(const wxString& value, std::size_t maxLength)
 {
     if (value.empty())
-        return "is empty";
+        return "is empty: write a value, or remove the line to keep the compiled-in one";
     if (value.length() > maxLength)
-        return wxString::Format("is longer than %zu characters", maxLength);
+        return wxString::Format("is longer than %zu characters: shorten it", maxLength);
     for (const wxUniChar character : value)
     {
         if (IsUnprintable(character))
-            return "contains " + Described(character);
+            return "contains " + Described(character) + ": remove it";
     }
     return wxString();
 }
@@ -140,14 +140,14 @@ wxString CheckPlainName(const wxString& value)
     for (const wxUniChar character : value)
     {
         if (wxString("<>:\"/\\|?*").Find(character) != wxNOT_FOUND)
-            return "contains " + Described(character) + ", which Windows does not allow in a name";
+            return "contains " + Described(character) + ", which Windows does not allow in a name: remove it";
     }
     if (value.Contains(".."))
-        return "contains \"..\"";
+        return "contains \"..\": write a name without it";
     if (value.Last() == '.' || value.Last() == ' ')
-        return "ends with a dot or a blank, which Windows drops";
+        return "ends with a dot or a blank, which Windows drops: remove it";
     if (IsDeviceName(value))
-        return "is a device name on Windows";
+        return "is a device name on Windows: choose another name";
     return wxString();
 }
 
@@ -169,7 +169,8 @@ wxString CheckModDirectory(const wxString& value)
     if (const wxString reason = CheckPlainName(value); !reason.empty())
         return reason;
     if (value.Contains(" ") || value.Contains("'"))
-        return "contains a blank or a quote, which would split the game's fs_game argument";
+        return "contains a blank or a quote, which would split the game's fs_game argument: rename the directory "
+               "without them";
     return wxString();
 }
 
@@ -178,9 +179,11 @@ wxString CheckGameProgram(const wxString& value)
     if (const wxString reason = CheckPrintable(value, GAME_PROGRAM_MAX_LENGTH); !reason.empty())
         return reason;
     if (value[0] == '\\' || value[0] == '/' || (value.length() > 1 && value[1] == ':'))
-        return "is not relative to the installation";
+        return "is not relative to the installation: write its path from the installation's directory, such as "
+               "bin\\game.exe";
     if (value.Contains(" ") || value.Contains("'"))
-        return "contains a blank or a quote, which would split the command line";
+        return "contains a blank or a quote, which would split the command line: rename the program or its folder "
+               "without them";
     wxString written = value;
     written.Replace("/", "\\");
     // ".\" is the installation itself, where the path begins anyway.
@@ -197,7 +200,7 @@ wxString CheckGameProgram(const wxString& value)
             return "has a part \"" + part + "\" that " + reason;
     }
     if (value.Last() == '\\' || value.Last() == '/')
-        return "ends with a separator, not with a program";
+        return "ends with a separator, not with a program: write the program's name after it";
     return wxString();
 }
 
@@ -240,25 +243,29 @@ wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacit
     const std::size_t bytes = commandLine.utf8_str().length();
     if (bytes < capacity)
         return wxString();
-    return wxString::Format("make a game command line of %zu bytes; at most %zu fit", bytes, capacity - 1);
+    return wxString::Format("make a game command line of %zu bytes; at most %zu fit: shorten the arguments", bytes,
+                            capacity - 1);
 }
 
 wxString CheckWait(const wxString& value, unsigned long& milliseconds)
 {
     if (value.empty())
-        return "is empty";
+        return "is empty: write a number of milliseconds, such as 10000";
+    const wxString notANumber = wxString::Format(
+        "is not a whole number of milliseconds from 0 to %lu: write digits only, such as 10000", WAIT_MAX_MILLISECONDS);
     // Five digits at most: the sum below stays far from any overflow.
     if (value.length() > 5)
-        return wxString::Format("is not a whole number of milliseconds from 0 to %lu", WAIT_MAX_MILLISECONDS);
+        return notANumber;
     unsigned long number = 0;
     for (const wxUniChar character : value)
     {
         if (!IsAsciiDigit(character))
-            return wxString::Format("is not a whole number of milliseconds from 0 to %lu", WAIT_MAX_MILLISECONDS);
+            return notANumber;
         number = number * 10 + (character.GetValue() - '0');
     }
     if (number > WAIT_MAX_MILLISECONDS)
-        return wxString::Format("is more than %lu milliseconds", WAIT_MAX_MILLISECONDS);
+        return wxString::Format("is more than %lu milliseconds: write at most %lu", WAIT_MAX_MILLISECONDS,
+                                WAIT_MAX_MILLISECONDS);
     milliseconds = number;
     return wxString();
 }
@@ -268,7 +275,7 @@ wxString CheckText(const wxString& value, std::size_t maxLength)
     if (const wxString reason = CheckPrintable(value, maxLength); !reason.empty())
         return reason;
     if (value.Strip(wxString::both).empty())
-        return "is blank";
+        return "is blank: write a text";
     return wxString();
 }
 
@@ -303,11 +310,12 @@ wxString CheckWebPage(const wxString& value)
         return reason;
     wxString rest;
     if (!value.StartsWith("http://", &rest) && !value.StartsWith("https://", &rest))
-        return "does not begin with http:// or https://";
+        return "does not begin with http:// or https://: write the page's whole address";
     wxString path;
     const wxString host = rest.BeforeFirst('/', &path);
     if (!IsPlainWebHost(host))
-        return "has no plain host name (letters, digits, dots and hyphens, and an optional :port)";
+        return "has no plain host name (letters, digits, dots and hyphens, and an optional :port): write one such as "
+               "example.org";
     bool afterPath = false;
     for (const wxUniChar character : path)
     {

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include <climits>
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
@@ -55,6 +58,55 @@ const SettingKey* FindKey(const wxString& section, const wxString& name)
     }
     return nullptr;
 }
+
+// Where each section first stands in the text and each key last (a key
+// given twice has the later value), by name ignoring case: the reader keeps
+// no lines, so the text is scanned line by line as the reader takes it (a
+// comment from ';' or '#', a section in brackets, a key before '='). Keys
+// before any section stand in the section "".
+class LineIndex
+{
+public:
+    explicit LineIndex(const std::string& text)
+    {
+        wxString section;
+        int line = 0;
+        for (std::size_t start = 0; start <= text.size(); ++line)
+        {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos)
+                end = text.size();
+            wxString content = wxString::FromUTF8(text.data() + start, end - start);
+            start = end + 1;
+            content.Trim(true).Trim(false);
+            if (content.empty() || content[0] == ';' || content[0] == '#')
+                continue;
+            if (content[0] == '[')
+            {
+                section = content.Mid(1).BeforeFirst(']').Trim(true).Trim(false).Lower();
+                m_lines.emplace(section, line + 1);
+            }
+            else if (content.Find('=') != wxNOT_FOUND)
+                m_lines[section + "/" + content.BeforeFirst('=').Trim(true).Lower()] = line + 1;
+        }
+    }
+
+    // The line, counted from 1, or 0 when the scan did not find it.
+    int Section(const wxString& section) const { return Find(section.Lower()); }
+    int Key(const wxString& section, const wxString& name) const
+    {
+        return Find(section.Lower() + "/" + name.Lower());
+    }
+
+private:
+    int Find(const wxString& name) const
+    {
+        const auto found = m_lines.find(name);
+        return found == m_lines.end() ? 0 : found->second;
+    }
+
+    std::map<wxString, int> m_lines;
+};
 
 bool IsSection(const wxString& name)
 {
@@ -165,8 +217,9 @@ wxString CheckEncoding(std::string& text)
     return wxString();
 }
 
-// The reader's complaint in the words of the other refusals.
-wxString AsRefusal(wxString complaint)
+// The reader's complaint in the words of the other refusals, with the line
+// it names.
+SettingsFinding AsRefusal(wxString complaint)
 {
     // The reader names the file it read from, here none.
     complaint.Replace("file '', ", "");
@@ -180,13 +233,16 @@ wxString AsRefusal(wxString complaint)
         complaint = complaint.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
     if (complaint.EndsWith("."))
         complaint.RemoveLast();
-    return complaint;
+    unsigned long line = 0;
+    if (!complaint.StartsWith("line ") || !complaint.Mid(5).BeforeFirst(':').ToULong(&line) || line > INT_MAX)
+        line = 0;
+    return SettingsFinding{complaint, static_cast<int>(line)};
 }
 
 // The toolkit's reader over `text`; what it complained of while reading (a
 // line without '=', a key given twice, text after a section's name) goes to
 // `errors`.
-std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<wxString>& errors)
+std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<SettingsFinding>& errors)
 {
     const std::string escaped = EscapedForTheReader(text);
     wxMemoryInputStream stream(escaped.data(), escaped.size());
@@ -199,16 +255,26 @@ std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<wx
     auto config = std::make_unique<wxFileConfig>(stream, ExactUtf8(escaped.size()));
     wxSetAssertHandler(assertions);
     config->SetExpandEnvVars(false);
+    // The reader complains of the file from its top, and a complaint that
+    // names no line ("entry 'a' appears more than once") follows the one
+    // about the same line.
+    int line = 0;
     for (const wxString& complaint : complaints.Messages())
-        errors.push_back(AsRefusal(complaint));
+    {
+        SettingsFinding finding = AsRefusal(complaint);
+        if (finding.line == 0)
+            finding.line = line;
+        line = finding.line;
+        errors.push_back(finding);
+    }
     return config;
 }
 
-// Why `value` of `key` cannot be used (taking it into `settings` when it
-// can), or an empty string. The arguments go to the game as written, where
-// ';' and quotes may mean something: a comment-like part there is only a
-// warning.
-wxString ReviewValue(const SettingKey& key, const wxString& value, SettingsReview& review)
+// Why `value` of `key`, on `line`, cannot be used (taking it into
+// `settings` when it can), or an empty string. The arguments go to the game
+// as written, where ';' and quotes may mean something: a comment-like part
+// there is only a warning.
+wxString ReviewValue(const SettingKey& key, const wxString& value, int line, SettingsReview& review)
 {
     if (std::strcmp(key.name, "Arguments") != 0)
     {
@@ -219,9 +285,10 @@ wxString ReviewValue(const SettingKey& key, const wxString& value, SettingsRevie
         return key.take(value, review.settings);
     }
     if (const wxString comment = setting_rules::CommentLikePart(value); !comment.empty())
-        review.warnings.push_back("[Game] Arguments end with \"" + comment +
-                                  "\", which the game receives as arguments; if it is a comment, "
-                                  "put it on a line of its own");
+        review.warnings.push_back({"[Game] Arguments end with \"" + comment +
+                                       "\", which the game receives as arguments; if it is a comment, "
+                                       "put it on a line of its own",
+                                   line});
     if (const wxString reason = setting_rules::CheckArgumentQuotes(value); !reason.empty())
         return reason;
     return key.take(value, review.settings);
@@ -230,26 +297,34 @@ wxString ReviewValue(const SettingKey& key, const wxString& value, SettingsRevie
 // Takes the keys of `section`, the reader's current path, into the review's
 // settings (naming each in `taken`), and every one that cannot be taken
 // into its errors.
-void ReviewSection(wxFileConfig& config, const wxString& section, SettingsReview& review,
+void ReviewSection(wxFileConfig& config, const wxString& section, const LineIndex& lines, SettingsReview& review,
                    std::vector<const SettingKey*>& taken)
 {
     for (const wxString& inner : GroupsHere(config))
-        review.errors.push_back("[" + section + "/" + inner + "] is no section of these settings");
+    {
+        review.errors.push_back({"[" + section + "/" + inner + "] is no section of these settings: "
+                                 "write [Game] or [Splash], with no '/'",
+                                 lines.Section(section + "/" + inner)});
+        review.sectionsLost = true;
+    }
     for (const wxString& name : EntriesHere(config))
     {
+        const int line = lines.Key(section, name);
         const SettingKey* key = FindKey(section, name);
         if (key == nullptr)
         {
-            review.errors.push_back("[" + section + "] " + name + " is no setting of that section" +
-                                    KeySuggestion(section, name));
+            review.errors.push_back({"[" + section + "] " + name + " is no setting of that section" +
+                                         KeySuggestion(section, name),
+                                     line});
             continue;
         }
+        review.keyLines.emplace(key->name, line);
         wxString value;
         config.Read(name, &value);
         value.Trim(true);
-        if (const wxString reason = ReviewValue(*key, value, review); !reason.empty())
+        if (const wxString reason = ReviewValue(*key, value, line, review); !reason.empty())
         {
-            review.errors.push_back(wxString("[") + key->section + "] " + key->name + " " + reason);
+            review.errors.push_back({wxString("[") + key->section + "] " + key->name + " " + reason, line});
             review.refusedKeys.push_back(key->name);
             continue;
         }
@@ -274,35 +349,59 @@ void SetLeftOutKeys(const std::vector<const SettingKey*>& taken, Settings& setti
 void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
 {
     const Settings& settings = review.settings;
-    if (argumentsGiven && !review.Refused("ModDirectory"))
+    // A mod directory the reader kept from every rule (before any section,
+    // under a misspelt one) is no reason to blame the arguments.
+    const bool modDirectoryKnown = !review.sectionsLost || review.Written("ModDirectory");
+    if (argumentsGiven && modDirectoryKnown && !review.Refused("ModDirectory"))
     {
         const wxString reason = setting_rules::CheckFsGame(settings.gameArguments, settings.modDirectory);
         if (!reason.empty())
-            review.errors.push_back("[Game] Arguments " + reason);
+            review.errors.push_back({"[Game] Arguments " + reason, review.LineOf("Arguments")});
     }
     const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
     if (!tooLong.empty())
-        review.errors.push_back("[Game] Program and Arguments " + tooLong);
+    {
+        const int line = review.Written("Arguments") ? review.LineOf("Arguments") : review.LineOf("Program");
+        review.errors.push_back({"[Game] Program and Arguments " + tooLong, line});
+    }
+}
+
+// Where a key that stands before any section belongs.
+wxString SectionFor(const wxString& name)
+{
+    for (const SettingKey& key : SettingKeys())
+    {
+        if (name.CmpNoCase(key.name) == 0)
+            return wxString(": move it under [") + key.section + "]";
+    }
+    return ": move it under its section";
 }
 
 // Takes every key of the file into the review's settings, in the reader's
 // order, and notes everything wrong with them.
-void ReviewKeys(wxFileConfig& config, SettingsReview& review)
+void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& review)
 {
     for (const wxString& outside : EntriesHere(config))
-        review.errors.push_back("\"" + outside + "\" stands before any section ([Game] or [Splash])");
+    {
+        review.errors.push_back({"\"" + outside + "\" stands before any section ([Game] or [Splash])" +
+                                     SectionFor(outside),
+                                 lines.Key("", outside)});
+        review.sectionsLost = true;
+    }
 
     std::vector<const SettingKey*> taken;
     for (const wxString& section : GroupsHere(config))
     {
         if (!IsSection(section))
         {
-            review.errors.push_back("[" + section + "] is no section of these settings ([Game] or [Splash])" +
-                                    SectionSuggestion(section));
+            review.errors.push_back({"[" + section + "] is no section of these settings ([Game] or [Splash])" +
+                                         SectionSuggestion(section),
+                                     lines.Section(section)});
+            review.sectionsLost = true;
             continue;
         }
         config.SetPath("/" + section);
-        ReviewSection(config, section, review, taken);
+        ReviewSection(config, section, lines, review, taken);
         config.SetPath("/");
     }
     SetLeftOutKeys(taken, review.settings);
@@ -318,12 +417,12 @@ void ReviewText(const std::string& bytes, SettingsReview& review)
     std::string text = bytes;
     if (const wxString reason = CheckEncoding(text); !reason.empty())
     {
-        review.errors.push_back(reason);
+        review.errors.push_back({reason, 0});
         review.unreadable = true;
         return;
     }
     const std::unique_ptr<wxFileConfig> config = ReadConfig(text, review.errors);
-    ReviewKeys(*config, review);
+    ReviewKeys(*config, LineIndex(text), review);
 }
 
 } // namespace
@@ -333,12 +432,18 @@ bool SettingsReview::Refused(const wxString& key) const
     return std::find(refusedKeys.begin(), refusedKeys.end(), key) != refusedKeys.end();
 }
 
+int SettingsReview::LineOf(const wxString& key) const
+{
+    const auto found = keyLines.find(key);
+    return found == keyLines.end() ? 0 : found->second;
+}
+
 wxString SettingsReview::Refusal() const
 {
     if (errors.empty())
         return wxString();
     return setting_rules::WithControlCharactersShown(
-        path + ": " + errors.front() + ". The front end starts nothing until the file is mended or removed.");
+        path + ": " + errors.front().text + ". The front end starts nothing until the file is mended or removed.");
 }
 
 SettingsReview ReviewSettings(const SettingsFile& file)
@@ -347,7 +452,7 @@ SettingsReview ReviewSettings(const SettingsFile& file)
     review.path = file.path;
     if (!file.problem.empty())
     {
-        review.errors.push_back(file.problem);
+        review.errors.push_back({file.problem, 0});
         review.unreadable = true;
     }
     else if (!file.path.empty())

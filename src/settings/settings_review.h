@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
+#include <map>
 #include <vector>
 
 #include <wx/string.h>
@@ -21,24 +22,45 @@
 // Arguments whose fs_game names another directory than ModDirectory.
 // docs/frontend-settings-example.ini describes every key.
 
-// Everything the file says, and everything wrong with it, each as a clause
-// that can follow the file's name and a colon: first what the reader
-// complained of, then the sections and their keys in the reader's order (by
-// name, not by line). Any error refuses the file; warnings do not. The keys
-// whose values were refused keep their compiled-in values and are named in
-// `refusedKeys`; when the file cannot be used at all (`unreadable`: no text
-// the reader can take, or a file that could not be read), no key was read.
+// One thing wrong with the file: a clause that can follow the file's name
+// and a colon, and the line to mend (0 when it is the whole file's). The
+// reader's own complaints begin with their line ("line 3: ...").
+struct SettingsFinding
+{
+    wxString text;
+    int line = 0;
+};
+
+// Everything the file says, and everything wrong with it: first what the
+// reader complained of, then the sections and their keys in the reader's
+// order (by name, not by line); each finding carries its line, which the
+// front end's own scan of the text finds (the reader keeps none). Any error
+// refuses the file; warnings do not. The keys whose values were refused keep
+// their compiled-in values and are named in `refusedKeys`; when the file
+// cannot be used at all (`unreadable`: no text the reader can take, or a file
+// that could not be read), no key was read. Keys under a section that is
+// none of these settings', or before any section, were read by no rule
+// (`sectionsLost`): what they meant to set is not known.
 struct SettingsReview
 {
     wxString path; // the file's, empty when the program has none
     Settings settings;
-    std::vector<wxString> errors;
-    std::vector<wxString> warnings;
+    std::vector<SettingsFinding> errors;
+    std::vector<SettingsFinding> warnings;
     std::vector<wxString> refusedKeys;
+    // Each key the file gave a value to (its rule took it or not), by its
+    // row's name, with its line.
+    std::map<wxString, int> keyLines;
     bool unreadable = false;
+    bool sectionsLost = false;
 
     // Whether the file gave `key` a value its rule refused.
     bool Refused(const wxString& key) const;
+
+    // Whether the file wrote `key` under its section, and its line there
+    // (0 when it did not).
+    bool Written(const wxString& key) const { return LineOf(key) != 0; }
+    int LineOf(const wxString& key) const;
 
     // What a start shows when the file is refused: the file, the first
     // error, and that nothing starts, with control characters shown

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/utils.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,31 +22,68 @@ SettingsFindings Check()
     return CheckSettingsForMakers(ReviewSettings(ReadSettingsFile()));
 }
 
-// A 24-bit BMP of 2 by 2 pixels, every row padded to four bytes.
-std::string SmallPicture()
+// A 24-bit BMP of `width` by `height` pixels, every row padded to four
+// bytes.
+std::string Picture(unsigned width = 2, unsigned height = 2)
 {
+    const unsigned rowBytes = (width * 3 + 3) / 4 * 4;
     std::string bytes = "BM";
     const auto put = [&bytes](unsigned value, int size) {
         for (int i = 0; i < size; ++i)
             bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
     };
-    put(14 + 40 + 16, 4);
+    put(14 + 40 + rowBytes * height, 4);
     put(0, 4);
     put(14 + 40, 4);
     put(40, 4);
-    put(2, 4);
-    put(2, 4);
+    put(width, 4);
+    put(height, 4);
     put(1, 2);
     put(24, 2);
     put(0, 4);
-    put(16, 4);
+    put(rowBytes * height, 4);
     put(2835, 4);
     put(2835, 4);
     put(0, 4);
     put(0, 4);
-    bytes += std::string(16, '\x7f');
+    bytes += std::string(rowBytes * height, '\x7f');
     return bytes;
 }
+
+std::string SmallPicture()
+{
+    return Picture();
+}
+
+// A program a start could launch: an executable file.
+void WriteProgram(const wxString& path)
+{
+    WriteFile(path, "#!/bin/sh\n");
+    wxFileName(path).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+}
+
+// The installation of BesideTheProgram, with a search path of its own that
+// holds the compiled-in game (so that only what a case sets up is found).
+class TheCheck : public BesideTheProgram
+{
+protected:
+    void SetUp() override
+    {
+        BesideTheProgram::SetUp();
+        wxGetEnv("PATH", &m_searchPath);
+        ASSERT_TRUE(wxMkdir(m_installation + "/path"));
+        WriteProgram(m_installation + "/path/quake3.exe");
+        wxSetEnv("PATH", m_installation + "/path");
+    }
+
+    void TearDown() override
+    {
+        wxSetEnv("PATH", m_searchPath);
+        BesideTheProgram::TearDown();
+    }
+
+    wxString m_searchPath;
+};
 
 TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsNamedAsOneError)
 {
@@ -52,7 +92,7 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsNamedAsOneError)
     {
         WriteFile(m_settings + extension, "[Splash]\nTitle = Burgfest\n");
         const SettingsFindings findings = Check();
-        EXPECT_EQ(findings.errors, (std::vector<wxString>{m_settings + extension +
+        EXPECT_EQ(findings.Errors(), (std::vector<wxString>{m_settings + extension +
                                                           ": Windows hid the extension: rename it to " + name + "."}));
         wxRemoveFile(m_settings + extension);
     }
@@ -60,7 +100,7 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsNamedAsOneError)
 
 // The size bound as the check reports it (a start's side:
 // tests/settings/settings_test.cpp).
-TEST_F(BesideTheProgram, TheCheckNamesAFileAByteOverTheSizeBound)
+TEST_F(TheCheck, TheCheckNamesAFileAByteOverTheSizeBound)
 {
     WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
     const std::string head = "[Splash]\nTitle = Largest\n; ";
@@ -70,18 +110,18 @@ TEST_F(BesideTheProgram, TheCheckNamesAFileAByteOverTheSizeBound)
         WriteFile(m_settings, head + std::string(size - head.size() - 1, 'x') + "\n");
         const SettingsFindings findings = Check();
         if (size > 65536)
-            EXPECT_EQ(findings.errors, (std::vector<wxString>{m_settings + ": is larger than 65536 bytes."}));
+            EXPECT_EQ(findings.Errors(), (std::vector<wxString>{m_settings + ": is larger than 65536 bytes."}));
         else
-            EXPECT_TRUE(findings.errors.empty()) << findings.errors.front().utf8_str();
+            EXPECT_TRUE(findings.Errors().empty()) << findings.Errors().front().utf8_str();
         wxRemoveFile(m_settings);
     }
 }
 
-TEST_F(BesideTheProgram, TheCheckFindsNothingInASoundInstallation)
+TEST_F(TheCheck, TheCheckFindsNothingInASoundInstallation)
 {
     WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
     const SettingsFindings withoutFile = Check();
-    EXPECT_TRUE(withoutFile.errors.empty() && withoutFile.warnings.empty());
+    EXPECT_TRUE(withoutFile.Errors().empty() && withoutFile.Warnings().empty());
 
     wxMkdir("orken");
     wxMkdir("bin");
@@ -90,57 +130,165 @@ TEST_F(BesideTheProgram, TheCheckFindsNothingInASoundInstallation)
     WriteFile(m_settings, "[Game]\nProgram = .\\bin\\mygame.exe\nModDirectory = orken\n"
                           "Arguments = +set fs_game orken\n[Splash]\nPicture = wueste.bmp\n");
     const SettingsFindings withFile = Check();
-    EXPECT_TRUE(withFile.errors.empty()) << withFile.errors.front().utf8_str();
-    EXPECT_TRUE(withFile.warnings.empty());
+    EXPECT_TRUE(withFile.Errors().empty()) << withFile.Errors().front().utf8_str();
+    EXPECT_TRUE(withFile.Warnings().empty());
 }
 
-TEST_F(BesideTheProgram, TheCheckListsEveryFindingAsASentenceOfItsOwn)
+TEST_F(TheCheck, TheCheckListsEveryFindingInTheFilesOrderWithItsLine)
 {
     WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
-    WriteFile(m_settings, "[Game]\nArguments = +set fs_game vostrelan ; mine\nWaitMilliseconds = 5 ; ms\n"
-                          "[Splash]\nTitel = Burgfest\nCheckBox = \"Nie wieder\"\n");
+    WriteFile(m_settings, "[Splash]\nTitel = Burgfest\nCheckBox = \"Nie wieder\"\n"
+                          "[Game]\nArguments = +set fs_game vostrelan ; mine\nWaitMilliseconds = 5 ; ms\n"
+                          "WaitMilliseconds = 6 ; ms\n");
     const SettingsFindings findings = Check();
+    std::vector<wxString> sentences;
+    for (const CheckFinding& finding : findings.findings)
+        sentences.push_back((finding.error ? "error: " : "warning: ") + finding.sentence);
     const std::vector<wxString> expected = {
-        m_settings + ": [Game] WaitMilliseconds ends with \"; ms\", which the file keeps as part of the value: "
-                     "a comment goes on a line of its own.",
-        m_settings + ": [Splash] CheckBox is in quotes, which would become part of it: write it without the quotes.",
-        m_settings + ": [Splash] Titel is no setting of that section; did you mean Title?",
+        "error: " + m_settings + " line 2: [Splash] Titel is no setting of that section; did you mean Title?",
+        "error: " + m_settings + " line 3: [Splash] CheckBox is in quotes, which would become part of it: write it "
+                                 "without the quotes.",
+        "warning: " + m_settings + " line 5: [Game] Arguments end with \"; mine\", which the game receives as "
+                                   "arguments; if it is a comment, put it on a line of its own.",
+        // The reader's own complaints name their line once.
+        "error: " + m_settings + " line 7: key 'WaitMilliseconds' was first found at line 6.",
+        "error: " + m_settings + " line 7: entry 'WaitMilliseconds' appears more than once in group '/Game'.",
+        // The reader takes the later value, and the line it stands on.
+        "error: " + m_settings + " line 7: [Game] WaitMilliseconds ends with \"; ms\", which the file keeps as part "
+                                 "of the value: a comment goes on a line of its own.",
     };
-    EXPECT_EQ(findings.errors, expected);
-    ASSERT_EQ(findings.warnings.size(), 1U);
-    EXPECT_TRUE(findings.warnings[0].StartsWith(m_settings + ": [Game] Arguments end with \"; mine\""));
+    EXPECT_EQ(sentences, expected);
 }
 
-// Pictures and programs as the start would meet them: (case, what the
-// installation holds beside the settings, the one error's words).
-TEST_F(BesideTheProgram, TheCheckLooksAtThePictureAndAProgramInAFolder)
+// What a mod maker meets, as the start would meet it: (case, the settings,
+// what the installation holds beside them, the one finding: an error or a
+// warning, its line, its words after "line N: "). One finding each: nothing
+// follows on about values the file never wrote.
+TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
 {
+    enum Kind
+    {
+        None,
+        Error,
+        Warning
+    };
+    const auto sound = [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); };
     const struct
     {
         const char* name;
         std::string settings;
-        void (*prepare)();
-        const char* error; // nullptr: none
+        std::function<void()> prepare;
+        Kind kind;
+        int line;
+        const char* finding;
     } cases[] = {
-        {"missing picture", "", [] {}, "Can't load image from file './vostrelan/yorvex1.bmp': file does not exist."},
-        {"damaged picture", "", [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture().substr(0, 60)); },
-         "Can't load image from file './vostrelan/yorvex1.bmp'"},
-        {"picture that is a directory", "", [] { wxMkdir("vostrelan/yorvex1.bmp"); },
-         "Can't load image from file './vostrelan/yorvex1.bmp'"},
-        {"refused picture name: no second finding", "[Splash]\nPicture = gfx\\a.bmp\n", [] {},
+        // Values the file never wrote, left alone.
+        {"key before any section: no picture in the compiled-in directory",
+         "ModDirectory = skyforge\n[Game]\nProgram = bin/skyforge\n[Splash]\nPicture = skyforge.png\n",
+         [] {
+             wxMkdir("skyforge");
+             WriteFile("skyforge/skyforge.png", SmallPicture());
+             wxMkdir("bin");
+             WriteProgram("bin/skyforge");
+         },
+         Error, 1, "\"ModDirectory\" stands before any section ([Game] or [Splash]): move it under [Game]."},
+        {"key before any section: no fs_game against the compiled-in directory",
+         "ModDirectory = skyforge\n[Game]\nArguments = +set fs_game skyforge\n", sound, Error, 1,
+         "\"ModDirectory\" stands before any section"},
+        {"misspelt section: no missing compiled-in picture", "[Game]\nWaitMilliseconds = 10\n\n[Splsh]\nTitle = x\n",
+         [] {}, Error, 4, "[Splsh] is no section of these settings ([Game] or [Splash]); did you mean [Splash]?"},
+        {"section in a section", "[Splash/Extra]\nTitle = x\n", [] {}, Error, 1,
+         "[Splash/Extra] is no section of these settings: write [Game] or [Splash], with no '/'."},
+        // Values, each with what to write.
+        {"empty title", "[Splash]\n\nTitle =\n", sound, Error, 3,
+         "[Splash] Title is empty: write a value, or remove the line to keep the compiled-in one."},
+        {"absolute program", "[Game]\nProgram = /usr/games/skyforge\n", sound, Error, 2,
+         "[Game] Program is not relative to the installation: write its path from the installation's directory, "
+         "such as bin\\game.exe."},
+        // The picture, named by its setting.
+        {"missing compiled-in picture", "", [] {}, Error, 0, "[Splash] Picture yorvex1.bmp is not in ./vostrelan"},
+        {"misspelt picture: the closest names there",
+         "[Game]\nModDirectory = skyforge\n[Splash]\nPicture = skyforge-splash.png\n",
+         [] {
+             wxMkdir("skyforge");
+             WriteFile("skyforge/skyforge_splash.png", SmallPicture());
+             WriteFile("skyforge/readme.txt", "x");
+             WriteFile("skyforge/skyforge-splash.pn", "x");
+             WriteFile("skyforge/skyforge.pk3", "x");
+         },
+         Error, 4,
+         "[Splash] Picture skyforge-splash.png is not in ./skyforge: write the name of a picture that is there "
+         "(closest: skyforge-splash.pn, skyforge_splash.png, skyforge.pk3)."},
+        {"names with control characters are shown, not sent", "[Splash]\nPicture = splash.bmp\n",
+         [] { WriteFile("vostrelan/splash\x1b[2J.bmp", "x"); }, Error, 2,
+         "(closest: splash<U+001B>[2J.bmp)."},
+        {"no mod directory", "[Game]\nModDirectory = skyforge\n", [] {}, Error, 2,
+         "[Splash] Picture yorvex1.bmp is not there: the mod directory ./skyforge is missing from the installation"},
+        {"damaged picture", "[Splash]\nPicture = splash.bmp\n",
+         [] { WriteFile("vostrelan/splash.bmp", SmallPicture().substr(0, 60)); }, Error, 2,
+         "[Splash] Picture splash.bmp cannot be shown: Can't load image from file './vostrelan/splash.bmp'"},
+        {"picture that is a directory", "", [] { wxMkdir("vostrelan/yorvex1.bmp"); }, Error, 0,
+         "[Splash] Picture yorvex1.bmp cannot be shown: Can't load image from file './vostrelan/yorvex1.bmp'"},
+        {"picture over the bound", "[Splash]\nPicture = wide.bmp\n",
+         [] { WriteFile("vostrelan/wide.bmp", Picture(4097, 1)); }, Error, 2,
+         "the picture is 4097 x 1 pixels, larger than a splash can be (at most 4096 x 2304 pixels in all, "
+         "4096 a side): scale it down."},
+        {"refused picture name: no second finding", "[Splash]\nPicture = gfx\\a.bmp\n", [] {}, Error, 2,
          "[Splash] Picture names a folder"},
         {"unreadable file: no finding about the compiled-in picture", Utf16("[Splash]\nTitle=a\n", false, true),
-         [] {}, "is UTF-16 text"},
-        {"missing program", "[Game]\nProgram = bin\\mygame.exe\n",
-         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, "[Game] Program bin\\mygame.exe is not there"},
-        {"program that is a directory", "[Game]\nProgram = ./bin\n",
+         [] {}, Error, 0, "is UTF-16 text"},
+        // The double-size copy, as a screen at twice the scale loads it.
+        {"double-size copy of the wrong size", "[Splash]\nPicture = splash.bmp\n",
          [] {
-             WriteFile("vostrelan/yorvex1.bmp", SmallPicture());
+             WriteFile("vostrelan/splash.bmp", Picture(2, 2));
+             WriteFile("vostrelan/splash@2x.bmp", Picture(3, 4));
+         },
+         Error, 2,
+         "[Splash] Picture splash.bmp has a double-size copy splash@2x.bmp that a screen at twice the scale cannot "
+         "show: Can't load image from file './vostrelan/splash@2x.bmp': it is 3 x 4 pixels, not twice the "
+         "picture's 2 x 2"},
+        {"damaged double-size copy", "",
+         [] {
+             WriteFile("vostrelan/yorvex1.bmp", Picture(2, 2));
+             WriteFile("vostrelan/yorvex1@2x.bmp", Picture(4, 4).substr(0, 60));
+         },
+         Error, 0, "has a double-size copy yorvex1@2x.bmp that a screen at twice the scale cannot show"},
+        {"double-size copy of the right size", "",
+         [] {
+             WriteFile("vostrelan/yorvex1.bmp", Picture(2, 2));
+             WriteFile("vostrelan/yorvex1@2x.bmp", Picture(4, 4));
+         },
+         None, 0, nullptr},
+        // Programs, looked for where the launch looks.
+        {"missing program in a folder", "[Game]\nProgram = bin\\mygame.exe\n", sound, Error, 2,
+         "[Game] Program bin\\mygame.exe is not there: write its path from the installation's directory"},
+        {"program in a folder that is a directory", "[Game]\nProgram = ./bin\n",
+         [&] {
+             sound();
              wxMkdir("bin");
          },
-         "[Game] Program ./bin is not a regular file there"},
-        {"plain program name: looked for elsewhere too", "[Game]\nProgram = mygame.exe\n",
-         [] { WriteFile("vostrelan/yorvex1.bmp", SmallPicture()); }, nullptr},
+         Error, 2, "[Game] Program ./bin is not a regular file there"},
+        {"plain program only in the installation", "[Game]\n; the game\nProgram = skyforge-game\n",
+         [&] {
+             sound();
+             WriteProgram("skyforge-game");
+         },
+         Error, 3,
+         "[Game] Program skyforge-game is in the installation, where a start does not look for a program named "
+         "without a folder (it looks in the search path, PATH): write ./skyforge-game."},
+        {"plain program nowhere: players may have it", "[Game]\nProgram = skyforge-game\n", sound, Warning, 2,
+         "[Game] Program skyforge-game is not in the search path, PATH, on this machine: players need it there"},
+        {"compiled-in program nowhere", "", [&] {
+             sound();
+             wxSetEnv("PATH", "/nonexistent");
+         },
+         Warning, 0, "[Game] Program quake3.exe is not in the search path, PATH,"},
+        {"plain program on the search path", "[Game]\nProgram = skyforge-game\n",
+         [&] {
+             sound();
+             WriteProgram(m_installation + "/path/skyforge-game");
+         },
+         None, 0, nullptr},
     };
     for (const auto& item : cases)
     {
@@ -151,13 +299,21 @@ TEST_F(BesideTheProgram, TheCheckLooksAtThePictureAndAProgramInAFolder)
             WriteFile(m_settings, item.settings);
         item.prepare();
         const SettingsFindings findings = Check();
-        if (item.error == nullptr)
+        if (item.kind == None)
         {
-            EXPECT_TRUE(findings.errors.empty()) << findings.errors.front().utf8_str();
+            EXPECT_TRUE(findings.findings.empty()) << findings.findings.front().sentence.utf8_str();
             continue;
         }
-        ASSERT_EQ(findings.errors.size(), 1U) << findings.errors.back().utf8_str();
-        EXPECT_NE(findings.errors[0].Find(item.error), wxNOT_FOUND) << findings.errors[0].utf8_str();
+        ASSERT_EQ(findings.findings.size(), 1U) << findings.findings.back().sentence.utf8_str();
+        const CheckFinding& finding = findings.findings[0];
+        EXPECT_EQ(finding.error, item.kind == Error) << finding.sentence.utf8_str();
+        EXPECT_EQ(finding.line, item.line) << finding.sentence.utf8_str();
+        // Without a settings file, the finding names none.
+        const wxString located = item.settings.empty() ? wxString()
+                                 : m_settings + (item.line > 0 ? wxString::Format(" line %d: ", item.line)
+                                                               : wxString(": "));
+        EXPECT_TRUE(finding.sentence.StartsWith(located)) << finding.sentence.utf8_str();
+        EXPECT_NE(finding.sentence.Find(item.finding), wxNOT_FOUND) << finding.sentence.utf8_str();
     }
 }
 

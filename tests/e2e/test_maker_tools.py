@@ -5,6 +5,9 @@ command line changes nothing for the player."""
 
 # CTest platforms: linux wine
 
+import os
+import shutil
+import subprocess
 import time
 
 import pytest
@@ -12,6 +15,7 @@ import pytest
 from scenario import (EXIT, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE,
                       SETTLE_S, START_TIMEOUT, place_program, press, tick_and_press_exit)
 from support import SLOWDOWN
+from support.bmp import bmp24
 from support.desktop import wait_until
 from support.wine import windows_path
 from windows_api import inspect_window
@@ -112,13 +116,23 @@ def test_check_of_usable_settings_ends_with_0(desktop, installation, run_fronten
     assert "No problems found." in report
 
 
-# (case, settings, every error the report lists, in its order)
+# (case, settings, every error the report lists, in the file's order: its
+# line and its words)
 REFUSED = [
-    ("empty-title", "[Splash]\nTitle =\n", ["[Splash] Title is empty"]),
-    ("long-wait", "[Game]\nWaitMilliseconds = 60001\n", ["[Game] WaitMilliseconds is more than 60000"]),
-    ("unknown-section", "[Audio]\nVolume = 3\n", ["[Audio] is no section"]),
+    ("empty-title", "[Splash]\nTitle =\n",
+     [(2, "[Splash] Title is empty: write a value, or remove the line to keep the compiled-in one.")]),
+    ("long-wait", "[Game]\nWaitMilliseconds = 60001\n",
+     [(2, "[Game] WaitMilliseconds is more than 60000 milliseconds: write at most 60000.")]),
+    ("unknown-section", "[Audio]\nVolume = 3\n", [(1, "[Audio] is no section")]),
     ("three-errors", "[Game]\nWaitMilliseconds = 60001\n[Splash]\nTitle =\n[Audio]\nVolume = 3\n",
-     ["[Audio] is no section", "[Game] WaitMilliseconds is more than 60000", "[Splash] Title is empty"]),
+     [(2, "[Game] WaitMilliseconds is more than 60000"), (4, "[Splash] Title is empty"),
+      (5, "[Audio] is no section")]),
+    # Keys before any section or under a misspelt one are one finding each:
+    # nothing about the picture or directory the file never named.
+    ("key-before-any-section", "ModDirectory = skyforge\n[Splash]\nPicture = skyforge.png\n",
+     [(1, '"ModDirectory" stands before any section ([Game] or [Splash]): move it under [Game].')]),
+    ("misspelt-section", "[Game]\nWaitMilliseconds = 10\n[Splsh]\nPicture = skyforge.png\n",
+     [(3, "[Splsh] is no section of these settings ([Game] or [Splash]); did you mean [Splash]?")]),
 ]
 
 
@@ -129,13 +143,87 @@ def test_check_of_refused_settings_ends_with_1(desktop, installation, run_fronte
     path = windows_path(settings) if ON_WINE else str(settings)
     errors = [line for line in report.splitlines() if line.startswith("error: ")]
     assert len(errors) == len(messages), report
-    for error, message in zip(errors, messages):
-        assert error.startswith(f"error: {path}: {message}"), report
+    for error, (line, message) in zip(errors, messages):
+        assert error.startswith(f"error: {path} line {line}: {message}"), report
     assert "No problems found." not in report
 
 
+def put_picture(installation, name, size):
+    """A BMP of `size` in the mod directory, as `name`."""
+    with installation.editing():
+        (installation.mod_dir / name).write_bytes(bmp24(*size))
+
+
+# The picture and the game as players would meet them: (case, settings,
+# what the installation holds, the status, the one finding's start after
+# the file's name and line).
+LOCAL = "\\" if ON_WINE else "/"
+MEETS = [
+    ("misspelt-picture", "[Splash]\nPicture = skyforge-splash.bmp\n",
+     lambda installation: put_picture(installation, "skyforge_splash.bmp", (8, 8)), 1,
+     f"error: {{path}} line 2: [Splash] Picture skyforge-splash.bmp is not in .{LOCAL}vostrelan: write the name of a "
+     "picture that is there (closest: skyforge_splash.bmp, yorvex1.bmp)."),
+    ("double-size-copy-of-another-size", "[Splash]\nPicture = skyforge.bmp\n",
+     lambda installation: (put_picture(installation, "skyforge.bmp", (8, 4)),
+                           put_picture(installation, "skyforge@2x.bmp", (15, 8))), 1,
+     "error: {path} line 2: [Splash] Picture skyforge.bmp has a double-size copy skyforge@2x.bmp that a screen at "
+     f"twice the scale cannot show: Can't load image from file '.{LOCAL}vostrelan{LOCAL}skyforge@2x.bmp': it is 15 x 8 "
+     "pixels, not twice the picture's 8 x 4; make it exactly twice the picture's size, or remove it."),
+] + ([
+    # Windows looks in the installation for a plain name; the game may be
+    # installed only on the players' machines.
+    ("program-in-the-installation", "[Game]\nProgram = quake3.exe\n", lambda installation: None, 0, None),
+    ("program-nowhere", "[Game]\nProgram = skyforge.exe\n", lambda installation: None, 0,
+     "warning: {path} line 2: [Game] Program skyforge.exe is not in the program's folder, the installation, the "
+     "system directories and the search path, PATH, on this machine: players need it there"),
+] if ON_WINE else [
+    # Linux starts a plain name from the search path only.
+    ("program-only-in-the-installation", "[Game]\nProgram = skyforge-game\n",
+     lambda installation: shutil.copy(installation.game_standin, installation.dir / "skyforge-game"), 1,
+     "error: {path} line 2: [Game] Program skyforge-game is in the installation, where a start does not look for a "
+     "program named without a folder (it looks in the search path, PATH): write ./skyforge-game."),
+    ("program-on-the-search-path", "", lambda installation: None, 0, None),
+])
+
+
+@pytest.mark.parametrize("settings_text, prepare, expected_status, finding", [case[1:] for case in MEETS],
+                         ids=[case[0] for case in MEETS])
+def test_check_meets_the_picture_and_the_game_as_players_would(desktop, installation, run_frontend, settings_text,
+                                                               prepare, expected_status, finding):
+    prepare(installation)
+    status, report, settings = check(desktop, run_frontend, installation, settings_text)
+    assert status == expected_status, report
+    findings = [line for line in report.splitlines() if line.startswith(("error: ", "warning: "))]
+    if finding is None:
+        assert findings == [] and "No problems found." in report, report
+        return
+    path = windows_path(settings) if ON_WINE else str(settings)
+    assert len(findings) == 1, report
+    assert findings[0].startswith(finding.format(path=path)), report
+
+
+@pytest.mark.skipif(ON_WINE, reason="a Windows program has no display to lack")
+def test_check_without_a_display_checks_all_but_the_layout(installation):
+    """Over SSH or in a build script: no DISPLAY, the same findings and
+    status, and the report says the labels were not measured, and why."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    for text, expected_status, line in [("[Splash]\nTitle = Skyforge\n", 0, "No problems found."),
+                                        ("[Splash]\nTitle =\n", 1, f"error: {settings} line 2: [Splash] Title is empty")]:
+        settings.write_text(text)
+        env = installation.environment({name: value for name, value in os.environ.items()
+                                        if name not in ("DISPLAY", "WAYLAND_DISPLAY")})
+        done = subprocess.run([str(program), "--check"], cwd=installation.dir, env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=START_TIMEOUT, start_new_session=True)
+        assert done.returncode == expected_status, done.stdout + done.stderr
+        assert line in done.stdout, done.stdout
+        assert ("note: the controls' layout was not checked: the labels' widths were not measured, as no display "
+                "could be opened (Unable to initialize GTK+, is DISPLAY set properly?).") in done.stdout, done.stdout
+    assert installation.starts_of("quake3.exe") == []
+
+
 def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend):
-    status, report, _ = check(desktop, run_frontend, installation, "[Splash]\nExitButton = &" + "W" * 23 + "\n")
+    status, report, settings = check(desktop, run_frontend, installation, "[Splash]\nExitButton = &" + "W" * 23 + "\n")
     assert status == 0, report
-    assert "warning: [Splash] ExitButton's label is wider than its place" in report, report
+    path = windows_path(settings) if ON_WINE else str(settings)
+    assert f"warning: {path} line 2: [Splash] ExitButton's label is wider than its place" in report, report
     assert "No problems found." not in report

@@ -382,15 +382,37 @@ def check_report(desktop, run):
     return status, report if ON_WINE else run.output
 
 
+# The line the check names for the refusals of the whole file's table that
+# have one (the rest are about the whole file): a number, or the key whose
+# line it is. Every value refused stands on line 2.
+CHECK_LINES = {"unknown-section": 1, "key-before-sections": 1, "key-twice": 3, "no-equals": 2,
+               "command-line-too-long": 2, "fs-game-other": 3, "example-arguments-uncommented": "Arguments",
+               "misspelt-section": 1, "key-c1-control": 2}
+
+
+def check_line(case, named):
+    """The line --check names for `case`, or None."""
+    line = CHECK_LINES.get(case, None if case in dict((c[0], c) for c in FILE_REFUSALS) else 2)
+    if isinstance(line, str):
+        lines = named.read_text(encoding="utf-8").splitlines()
+        return next(number for number, text in enumerate(lines, 1) if text.startswith(f"{line} ="))
+    return line
+
+
 @pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
 def test_the_check_lists_what_a_start_refuses(desktop, installation, run_frontend, case, make, message):
     """The same table through --check: the start's refusal among the
-    findings, status 1, nothing started or written."""
+    findings with the line to mend, status 1, nothing started or written."""
     program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
     named = make(settings) or settings
     status, report = check_report(desktop, run_frontend(program, arguments=["--check"]))
     assert status == 1, report
-    assert f"error: {windows_path(named) if ON_WINE else named}: {message}" in report, report
+    line = check_line(case, named)
+    # The reader's own complaints begin with their line, which the check
+    # names once.
+    words = message.removeprefix(f"line {line}: ")
+    where = f" line {line}" if line else ""
+    assert f"error: {windows_path(named) if ON_WINE else named}{where}: {words}" in report, report
     time.sleep(SETTLE_S)
     assert installation.starts_of("quake3.exe") == [] and installation.starts_of("xdg-open") == []
     assert not installation.marker.exists()
@@ -437,7 +459,8 @@ def test_an_installation_path_is_shown_with_its_control_characters_escaped(deskt
         assert run.wait_for_exit() != 0
         report = run.output
     shown = str(tmp_path / ESCAPE_LADEN_SHOWN)
-    assert f"{shown}/frontend.ini: [Splash] Titel is no setting of that section" in report, report
+    where = " line 4" if check else ""
+    assert f"{shown}/frontend.ini{where}: [Splash] Titel is no setting of that section" in report, report
     if check:
         assert f"(the installation is {shown})" in report, report
     assert "\x1b" not in report and "\x07" not in report, report

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -607,26 +608,78 @@ TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
                              "[Audoi]\n"
                              "Volume = 3\n";
     const SettingsReview review = Parse(text);
-    // The reader lists sections and keys by name, whatever their lines.
-    const std::vector<std::string> expected = {
-        "[Audoi] is no section of these settings ([Game] or [Splash])",
-        "[Game] Programm is no setting of that section; did you mean Program?",
-        "[Game] WaitMilliseconds ends with \"; three seconds\"",
-        "[Splash] Picture names a folder",
-        "[Splash] Title is in quotes",
+    // The reader lists sections and keys by name, whatever their lines;
+    // each finding keeps the line it stands on.
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"[Audoi] is no section of these settings ([Game] or [Splash])", 9},
+        {"[Game] Programm is no setting of that section; did you mean Program?", 2},
+        {"[Game] WaitMilliseconds ends with \"; three seconds\"", 4},
+        {"[Splash] Picture names a folder", 7},
+        {"[Splash] Title is in quotes", 6},
     };
     ASSERT_EQ(review.errors.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(std::string(review.errors[i].utf8_str()).rfind(expected[i], 0), 0U) << review.errors[i].utf8_str();
+    {
+        const std::string text(review.errors[i].text.utf8_str());
+        EXPECT_EQ(text.rfind(expected[i].first, 0), 0U) << text;
+        EXPECT_EQ(review.errors[i].line, expected[i].second) << text;
+    }
     // The game may read ';': only a warning, and the arguments are kept.
     ASSERT_EQ(review.warnings.size(), 1U);
-    EXPECT_NE(review.warnings[0].Find("[Game] Arguments end with \"; the mod\""), wxNOT_FOUND);
+    EXPECT_NE(review.warnings[0].text.Find("[Game] Arguments end with \"; the mod\""), wxNOT_FOUND);
+    EXPECT_EQ(review.warnings[0].line, 3);
     EXPECT_EQ(review.settings.gameArguments, "+set fs_game vostrelan ; the mod");
     EXPECT_EQ(review.settings.markerName, "seen.cfg");
     EXPECT_EQ(review.refusedKeys, (std::vector<wxString>{"WaitMilliseconds", "Picture", "Title"}));
 
     // A start shows the first finding, as the only one it names.
     EXPECT_NE(review.Refusal().Find("mymod.ini: [Audoi] is no section"), wxNOT_FOUND);
+}
+
+// The line each finding stands on, found by the front end's own scan of the
+// text, and whether part of the file was read by no rule: (case, text, the
+// first finding's words, its line, part lost).
+TEST(SettingsFile, EachFindingKeepsItsLine)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* finding;
+        int line;
+        bool lost;
+    } cases[] = {
+        {"value", "; mine\n[Splash]\n\nTitle =\n", "[Splash] Title is empty: write a value", 4, false},
+        {"CRLF and blanks around the key", "[Splash]\r\n\r\n  title   = \"a\"\r\n", "[Splash] Title is in quotes", 3,
+         false},
+        {"key given twice: the later value's line", "[Game]\nWaitMilliseconds=1\nWaitMilliseconds=x\n",
+         "line 3: key 'WaitMilliseconds' was first found at line 2", 3, false},
+        {"section reopened", "[Game]\n[Splash]\n[Game]\nProgram=/x\n", "[Game] Program is not relative", 4, false},
+        {"key before any section", "\nProgram = x.exe\n[Game]\n",
+         "\"Program\" stands before any section ([Game] or [Splash]): move it under [Game]", 2, true},
+        {"unknown key before any section", "Volume = 3\n", "\"Volume\" stands before any section ([Game] or [Splash]): "
+                                                         "move it under its section", 1, true},
+        {"misspelt section", "[Game]\n[Splsh]\nTitle = a\n", "[Splsh] is no section", 2, true},
+        {"section in a section", "[Game]\n\n[Game/Extra]\n", "[Game/Extra] is no section", 3, true},
+        {"unknown key: the rest is read", "[Splash]\nTitel = a\n", "[Splash] Titel is no setting", 2, false},
+        {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
+         "\n", "[Game] Program and Arguments make", 3, false},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        const SettingsReview review = Parse(item.text);
+        ASSERT_FALSE(review.errors.empty());
+        EXPECT_EQ(std::string(review.errors[0].text.utf8_str()).rfind(item.finding, 0), 0U)
+            << review.errors[0].text.utf8_str();
+        EXPECT_EQ(review.errors[0].line, item.line);
+        EXPECT_EQ(review.sectionsLost, item.lost);
+    }
+
+    // A mod directory the reader kept from every rule blames no fs_game.
+    const SettingsReview lost = Parse("ModDirectory = orken\n[Game]\nArguments = +set fs_game orken\n");
+    ASSERT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
+    EXPECT_TRUE(lost.errors[0].text.StartsWith("\"ModDirectory\" stands before any section"));
 }
 
 TEST(SettingsFile, WhatOnlyWarnsStillStarts)
