@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/languages.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
@@ -31,6 +32,14 @@ struct SettingsFinding
     int line = 0;
 };
 
+// A value the file gives a key for one language (Title[de] = ...).
+struct LanguageValue
+{
+    LanguageTag tag;
+    wxString value;
+    int line = 0;
+};
+
 // Everything the file says, and everything wrong with it: first what the
 // reader complained of, then the sections and their keys in the reader's
 // order (by name, not by line); each finding carries its line, which the
@@ -51,6 +60,9 @@ struct SettingsReview
     // Each key the file gave a value to (its rule took it or not), by its
     // row's name, with its line.
     std::map<wxString, int> keyLines;
+    // The values given for one language, by the key's row name, each
+    // taken by the key's rule, in the file's order.
+    std::map<wxString, std::vector<LanguageValue>> languageValues;
     bool unreadable = false;
     bool sectionsLost = false;
 
@@ -61,6 +73,18 @@ struct SettingsReview
     // (0 when it did not).
     bool Written(const wxString& key) const { return LineOf(key) != 0; }
     int LineOf(const wxString& key) const;
+
+    // Every language the file gives a value for, in the order the file
+    // first names them.
+    std::vector<LanguageTag> Languages() const;
+
+    // What a player whose system asks for `languages` (most wanted first)
+    // gets: each key the value for the language that chooses it
+    // (ChooseTag), else its plain one.
+    Settings SettingsFor(const std::vector<LanguageTag>& languages) const;
+    // The line of the value of `key` that SettingsFor gives them (0 when the
+    // file did not write it).
+    int LineFor(const wxString& key, const std::vector<LanguageTag>& languages) const;
 
     // What a start shows when the file is refused: the file, the first
     // error, and that nothing starts, with control characters shown
