@@ -664,6 +664,24 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"unknown key: the rest is read", "[Splash]\nTitel = a\n", "[Splash] Titel is no setting", 2, false},
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
+        // Values for one language.
+        {"a key of the game", "[Game]\nProgram[de] = spiel.exe\n",
+         "[Game] Program[de] is the same in every language (one game and one marker serve them all): write Program "
+         "without [de]", 2, false},
+        {"the marker", "[Splash]\nMarker[de] = gesehen.cfg\n", "[Splash] Marker[de] is the same in every language", 2, false},
+        {"a Windows name", "[Splash]\nTitle[de-DE] = Titel\n",
+         "[Splash] Title[de-DE] names no language: write a language as locale names write it, such as Title[de], "
+         "Title[pt_BR] or Title[sr@latin]", 2, false},
+        {"a codeset", "[Splash]\nTitle[de_DE.UTF-8] = Titel\n", "[Splash] Title[de_DE.UTF-8] names no language", 2, false},
+        {"an empty tag", "[Splash]\n\nTitle[] = Titel\n", "[Splash] Title[] names no language", 3, false},
+        {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2, false},
+        {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2, false},
+        {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
+         "line 3: key 'Title[pt_br]' was first found at line 2", 3, false},
+        {"the key's own rule", "[Splash]\nTitle[de] =\n", "[Splash] Title[de] is empty", 2, false},
+        {"the page's rule", "[Splash]\nWebPage[de] = ftp://example.com/\n", "[Splash] WebPage[de] ", 2, false},
+        {"a misspelt key with a tag", "[Splash]\nTitel[de] = a\n",
+         "[Splash] Titel[de] is no setting of that section; did you mean Title?", 2, false},
     };
     for (const auto& item : cases)
     {
@@ -820,42 +838,4 @@ TEST(LanguageValues, EachKeyTakesTheValueOfThePlayersFirstLanguageThatHasOne)
     }
     EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"pt_BR"})), 4);
     EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"fr"})), 2);
-}
-
-TEST(LanguageValues, AreRefusedWithWhatToWriteInstead)
-{
-    const struct
-    {
-        const char* name;
-        std::string text;
-        const char* finding;
-        int line;
-    } cases[] = {
-        {"a key of the game", "[Game]\nProgram[de] = spiel.exe\n",
-         "[Game] Program[de] is the same in every language (one game and one marker serve them all): write Program "
-         "without [de]", 2},
-        {"the marker", "[Splash]\nMarker[de] = gesehen.cfg\n", "[Splash] Marker[de] is the same in every language", 2},
-        {"a Windows name", "[Splash]\nTitle[de-DE] = Titel\n",
-         "[Splash] Title[de-DE] names no language: write a language as locale names write it, such as Title[de], "
-         "Title[pt_BR] or Title[sr@latin]", 2},
-        {"a codeset", "[Splash]\nTitle[de_DE.UTF-8] = Titel\n", "[Splash] Title[de_DE.UTF-8] names no language", 2},
-        {"an empty tag", "[Splash]\n\nTitle[] = Titel\n", "[Splash] Title[] names no language", 3},
-        {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2},
-        {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2},
-        {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
-         "line 3: key 'Title[pt_br]' was first found at line 2", 3},
-        {"the key's own rule", "[Splash]\nTitle[de] =\n", "[Splash] Title[de] is empty", 2},
-        {"the page's rule", "[Splash]\nWebPage[de] = ftp://example.com/\n", "[Splash] WebPage[de] ", 2},
-        {"a misspelt key with a tag", "[Splash]\nTitel[de] = a\n",
-         "[Splash] Titel[de] is no setting of that section; did you mean Title?", 2},
-    };
-    for (const auto& item : cases)
-    {
-        SCOPED_TRACE(item.name);
-        const SettingsReview review = Parse(item.text);
-        ASSERT_FALSE(review.errors.empty());
-        EXPECT_EQ(std::string(review.errors[0].text.utf8_str()).rfind(item.finding, 0), 0U)
-            << review.errors[0].text.utf8_str();
-        EXPECT_EQ(review.errors[0].line, item.line);
-    }
 }
