@@ -115,6 +115,10 @@ bool FrontendApp::OnInit()
         return false;
     }
     const Settings settings = review.SettingsFor(*languages);
+    // The toolkit's log titles its dialog "<display name> Error", by default
+    // after the program's file name: the window's title tells the player
+    // whose message it is, the mod's and not some program's of its own.
+    SetAppDisplayName(settings.title);
 
     EnterInstallationDirectory(settings);
 

@@ -11,6 +11,18 @@ ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth)
     {
         layout.webPageButtonX = afterExit;
         layout.webPageButtonMoved = true;
+    }
+    if (pictureWidth == 0)
+    {
+        // The platform would leave the window as narrow as it allows, which
+        // on GTK is one pixel: no control could be seen or pressed.
+        layout.clientWidth = std::max({layout.exitButtonX + widths.exitButton,
+                                       layout.webPageButtonX + widths.webPageButton,
+                                       layout.checkBoxX + widths.checkBox}) +
+                             BAND_MARGIN;
+    }
+    else if (layout.webPageButtonMoved)
+    {
         layout.clientWidth =
             std::max(pictureWidth, layout.webPageButtonX + widths.webPageButton + BAND_MARGIN);
         layout.windowWidened = layout.clientWidth > pictureWidth;

@@ -13,7 +13,9 @@
 // them. Labels that fit leave every control at its fixed spot and the window
 // as wide as the picture; a wider label moves the controls after it right,
 // and the window widens to hold what moved, so that no control covers
-// another.
+// another. Without a picture (missing or unusable) there is no width the
+// mod maker chose: the window is as wide as all three controls need, with
+// the band's margin on their right.
 
 // The band under the picture, and the strip in the panel colour that
 // separates the two.
@@ -56,6 +58,7 @@ struct ControlLayout
     bool windowWidened = false;      // to hold the button it pushed
 };
 
+// A `pictureWidth` of 0 is no picture: a picture has at least one column.
 ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth);
 
 // What a mod maker should know about the layout, one sentence each: which

@@ -32,7 +32,8 @@ wxEND_EVENT_TABLE()
 
 // A one-pixel strip in the panel colour separates picture and band. The
 // controls' spots do not follow the picture's width; the window widens only
-// when a long label pushes a control past it.
+// when a long label pushes a control past it, or when there is no picture
+// to give it a width (LayOutControls).
 SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const Settings& settings,
                          std::shared_ptr<const platform::HeldDirectory> modDirectory, MarkerUse markerUse)
     : wxFrame(parent, wxID_ANY, settings.title, wxDefaultPosition, wxDefaultSize, SPLASH_FRAME_STYLE),
@@ -70,8 +71,7 @@ void SplashFrame::PlaceEverything()
     m_shownSize = FitPicture(m_picture.Size(), PictureRoom());
     const wxSize picture = FromDIP(m_shownSize);
     const ControlLayout layout = LayOutSplashControls(m_controls, m_shownSize.x).layout;
-    const int clientWidth = layout.windowWidened ? FromDIP(layout.clientWidth) : picture.x;
-    SetClientSize(clientWidth, picture.y + FromDIP(CONTROL_BAND_HEIGHT));
+    SetClientSize(FromDIP(layout.clientWidth), picture.y + FromDIP(CONTROL_BAND_HEIGHT));
     m_strip->SetSize(0, picture.y, picture.x, FromDIP(STRIP_HEIGHT));
     PlaceSplashControls(m_controls, layout, picture.y);
 }

@@ -27,7 +27,8 @@ public:
         Never
     };
 
-    // Shows itself before returning. An empty picture gives a 0 x 0 one.
+    // Shows itself before returning. An empty picture (none could be
+    // loaded) leaves a window as wide as its controls need.
     // The title, the labels, the marker's name and the web page are the
     // settings'; the marker is written in `modDirectory`, held since the
     // start looked for it there.

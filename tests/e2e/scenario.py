@@ -51,12 +51,47 @@ CHECKBOX = (36, 56)
 # band of controls under any picture.
 PICTURE_SIZE = (640, 352)
 CONTROL_BAND_HEIGHT = 128
+# Kept right of the rightmost control when the window is as wide as its
+# controls need (no picture).
+BAND_MARGIN = 30
 
 
 def press(desktop, window, control, picture_height=PICTURE_SIZE[1]):
     """Clicks a control of the splash window (one of the points above)."""
     x, y, _, _ = desktop.client_rect(window)
     desktop.click(x + control[0], y + picture_height + control[1])
+
+
+def answer_the_log_dialog(desktop, run, window, dialog):
+    """Presses Return on the log's dialog, which takes the input until it is
+    answered, and waits until only the splash `window` is left."""
+    desktop.key("Return", dialog)
+    wait_until(lambda: set(run.windows()) == {window}, 5 * SLOWDOWN, what="the log's dialog to close")
+
+
+def controls_right_edge(desktop, window, picture_height, title="Yorvex"):
+    """The column of the client area just right of the rightmost control:
+    under Wine from the controls' rectangles (Windows API); on Linux, where
+    GTK's controls are no X windows, from the screen, just right of the last
+    column of the band that is not all the band's colour."""
+    if ON_WINE:
+        _, *controls = inspect_window(desktop, title=title)["children"]
+        return max(control["position"][0] + control["size"][0] for control in controls)
+    x, y, width, _ = desktop.client_rect(window)
+
+    def band_with_clear_edges():
+        # A dialog just closed over the window leaves its pixels until the
+        # window has repainted; the band's top row and its right-hand column
+        # show none of the controls.
+        rows = desktop.pixels(x, y + picture_height + 2, width, CONTROL_BAND_HEIGHT - 2)
+        colour = rows[0][0]
+        return (all(pixel == colour for pixel in rows[0]) and all(row[-1] == colour for row in rows)) and rows
+
+    rows = wait_until(band_with_clear_edges, 5 * SLOWDOWN,
+                      what="the band's colour along its top row and right-hand column (a control cut off by the "
+                           "window's edge, or a closed dialog's pixels not yet repainted)")
+    band = rows[0][0]
+    return max((column + 1 for row in rows for column, pixel in enumerate(row) if pixel != band), default=0)
 
 
 def tick_and_press_exit(desktop, window, picture_height=PICTURE_SIZE[1]):

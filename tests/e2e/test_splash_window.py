@@ -11,8 +11,9 @@ from PIL import Image
 
 from picture.png_jpeg_pictures import JPEG_TOLERANCE, reference_pixels
 
-from scenario import (CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S,
-                      WEB_PAGE_ADDRESS, wait_for_the_interpreter, wait_for_the_opener)
+from scenario import (BAND_MARGIN, CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S,
+                      WEB_PAGE_ADDRESS, answer_the_log_dialog, controls_right_edge, wait_for_the_interpreter,
+                      wait_for_the_opener)
 from support import SLOWDOWN
 from support.bmp import pattern_pixel
 from support.desktop import wait_until
@@ -77,17 +78,35 @@ OUTSIDE_PROBES = [
     ("above the web-page button", (153, 16)),
     ("left of the checkbox", (27, 53)),
 ]
+# The screen shows what GTK paints, and a check box's label may end a few
+# pixels short of the control's own right edge; the Windows API reads the
+# edge itself.
+RIGHT_EDGE_SLACK = 0 if ON_WINE else 8
 WEB_PAGE_BUTTON_INSIDE = (153, 23)
 CHECKBOX_INSIDE = (33, 53)
 EXIT_INSIDE = (33, 23)
 
 
-@pytest.mark.parametrize("width, height", [PICTURE_SIZE, (320, 200), (60, 40)])
+# (0, 0): no picture at all (the file missing), and so no width the mod's
+# maker chose: the window is as wide as its controls need.
+@pytest.mark.parametrize("width, height", [PICTURE_SIZE, (320, 200), (60, 40), (0, 0)],
+                         ids=["640x352", "320x200", "60x40", "no-picture"])
 def test_controls_sit_at_their_fixed_positions(desktop, installation, run_frontend, width, height):
-    installation.set_picture(width, height)
+    if width:
+        installation.set_picture(width, height)
+    else:
+        installation.picture.unlink()
     run = run_frontend()
     window = run.wait_for_splash()
-    x, y, client_width, _ = desktop.client_rect(window)
+    if not width:
+        dialogs = run.wait_for_log_dialog("the log's report of the missing picture")
+        answer_the_log_dialog(desktop, run, window, dialogs[0])
+    x, y, client_width, client_height = desktop.client_rect(window)
+    if not width:
+        assert client_height == CONTROL_BAND_HEIGHT
+        right_edge = controls_right_edge(desktop, window, 0)
+        assert client_width - BAND_MARGIN - RIGHT_EDGE_SLACK <= right_edge <= client_width - BAND_MARGIN, \
+            f"every control wholly inside the {client_width} pixels, the band's margin after them: {right_edge}"
 
     def click(point):
         desktop.click(x + point[0], y + height + point[1])
@@ -117,7 +136,7 @@ def test_controls_sit_at_their_fixed_positions(desktop, installation, run_fronte
     time.sleep(SETTLE_S)  # an opener started by a stray click would have recorded by now
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == \
         [[WEB_PAGE_ADDRESS]] * web_page_button_shown
-    if not ON_WINE:
+    if width and not ON_WINE:
         # Windows widens a captioned window to its smallest width; X does not.
         assert client_width == width, "the window's edge cuts the controls off"
 

@@ -18,12 +18,14 @@ from pathlib import Path
 import pytest
 
 from picture.corpus import damaged_pictures
-from scenario import (CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, MARKER_TEXT, ON_WINE,
-                      PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S, START_TIMEOUT,
+from scenario import (BAND_MARGIN, CONTROL_BAND_HEIGHT, FRONTEND, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE,
+                      MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S, SHIPPED_START_TIMEOUT, SHORT_WAIT_S,
+                      START_TIMEOUT, answer_the_log_dialog, controls_right_edge, place_program,
                       tick_and_press_exit)
 from support import SHIPPED_WAIT_S
 from support.accounts import without_privileges
 from support.bmp import bmp24
+from windows_api import inspect_window
 
 
 def assert_game_started_once_in(installation):
@@ -252,26 +254,44 @@ def test_a_game_that_cannot_start_is_not_reported_on_the_marker_path(installatio
 DAMAGED_RLE8, _ = damaged_pictures()["rle8-absolute-run-past-end"]
 
 
-@pytest.mark.parametrize("content", [None, DAMAGED_RLE8, b"BM\0\0"], ids=["missing", "damaged-rle", "truncated"])
-def test_unusable_picture_builds_an_empty_window_and_logs_why(desktop, installation, run_frontend, content):
+# The log's dialog is titled after the window: the settings file's title,
+# or the compiled-in one without a file.
+@pytest.mark.parametrize("content, title", [
+    (None, None),
+    (DAMAGED_RLE8, None),
+    (b"BM\0\0", "Ørken – Die Rückkehr"),
+], ids=["missing", "damaged-rle", "truncated-with-a-title"])
+def test_unusable_picture_builds_a_window_of_controls_and_logs_why(desktop, installation, run_frontend,
+                                                                   content, title):
     if content is None:
         installation.picture.unlink()
     else:
         installation.picture.write_bytes(content)
-    run = run_frontend()
-    window = run.wait_for_splash()
+    program = None
+    if title:
+        program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+        settings.write_text(f"[Splash]\nTitle = {title}\n", encoding="utf-8")
+    title = title or "Yorvex"
+    run = run_frontend(program)
+    window = run.wait_for_splash(title="^(?!.*Error$)")  # not the log's dialog, should it be up already
+    assert desktop.title(window) == title
 
-    x, y, width, height = desktop.client_rect(window)
-    assert height == CONTROL_BAND_HEIGHT
-    if not ON_WINE:
-        assert width <= 1, "a 0 x 0 picture leaves no width; X makes it one pixel"
-    # (Windows widens a captioned window to its smallest width.)
     # The loader's message comes up once the event loop is idle, and it is
     # the only thing besides the splash: no assertion dialog.
     dialogs = run.wait_for_log_dialog()
     assert set(run.windows()) == {window, *dialogs}
     assert len(dialogs) == 1
+    assert desktop.title(dialogs[0]) == f"{title} Error"
+    if ON_WINE:
+        assert inspect_window(desktop, title=f"{title} Error")["title"] == f"{title} Error"
     assert run.is_running()
+
+    # No picture's width to keep: the band, as wide as its controls need
+    # (test_splash_window presses them), seen once the dialog is answered.
+    answer_the_log_dialog(desktop, run, window, dialogs[0])
+    _, _, width, height = desktop.client_rect(window)
+    assert height == CONTROL_BAND_HEIGHT
+    assert controls_right_edge(desktop, window, 0, title) + BAND_MARGIN <= width
 
 
 def test_shipped_build_shows_the_splash_ten_seconds_after_the_launch(installation, run_frontend):

@@ -4,7 +4,8 @@ different accounts minutes apart; each package has exactly the options it
 was given, whatever an earlier one had; every name in the archives fits into
 a game directory beside the game's own files; the programs in them carry no
 path of the machine that built them; both archives carry the notices of what
-the programs link; a signed frontend.exe checks out against its certificate,
+the programs link, which the README lists, and the README's players' part
+speaks a player's words; a signed frontend.exe checks out against its certificate,
 has the Authenticode digest of the unsigned reproducible one, and runs, and
 no program the packaging starts sees the signing password. The account that
 builds the second clone has no toolkit cache of its own and may not write
@@ -288,6 +289,43 @@ def test_the_shipped_readme_is_for_players_and_mod_makers(releases):
         assert topic in readme, topic
     for tooling in ("pytest", "valgrind", "ctest", "scripts/", "xvfb", "fuzz", "wine", "benchmark", "sanitizer"):
         assert tooling not in readme.lower(), f"the shipped README speaks of {tooling}"
+
+
+# The player's part of the README (CMake installs docs/frontend-README.txt
+# as it is) speaks as a player would: none of the program's own words for
+# itself, its mod and its file, and none of the compiled-in labels, which a
+# mod may have changed: the controls go by their places.
+NOT_A_PLAYERS_WORD = ("front end", "front-end", "frontend", "modification", "marker", "Exit", "Check it out",
+                      "Don't display this screen again")
+
+
+def compiled_in(name):
+    """A compiled-in setting's value, from its row's constant."""
+    rows = (REPO / "src" / "settings" / "setting_keys.cpp").read_text()
+    return re.search(rf'constexpr char {name}\[\] = "([^"]*)";', rows)[1]
+
+
+def test_the_readmes_part_for_players_is_in_a_players_words():
+    readme = (REPO / "docs" / "frontend-README.txt").read_text(encoding="utf-8")
+    players, heading, makers = readme.partition("\nFor mod makers\n")
+    assert heading, "the mod makers' part has its heading"
+    for word in NOT_A_PLAYERS_WORD:
+        found = re.search(r"\b" + re.escape(word), players, re.IGNORECASE)
+        assert not found, f"the players' part says {found[0]!r}: ...{players[found.start() - 60:found.end() + 60]}..."
+    # How to get the window back: delete the file the checkbox makes, by its
+    # compiled-in name and place.
+    (getting_it_back,) = [paragraph for paragraph in players.split("\n\n")
+                          if paragraph.startswith("Getting the window back.")]
+    assert f"{compiled_in('MOD_DIRECTORY')}\\{compiled_in('MARKER')}" in " ".join(getting_it_back.split())
+
+    # The notices file's list names every library whose licence the
+    # packaging writes into it.
+    packaged = re.findall(r'^\s*"(?:The )?([^ ,|]+)[^"|]*\|', (REPO / "scripts" / "package").read_text(),
+                          re.MULTILINE)
+    assert {"wxWidgets", "libpng", "MinGW-w64"} <= set(packaged), packaged
+    listed = makers[makers.index("frontend-THIRD-PARTY-NOTICES.txt "):]
+    for library in packaged:
+        assert library in listed, f"the README's list of notices leaves out {library}"
 
 
 def test_the_programs_carry_no_build_path(releases):

@@ -28,6 +28,9 @@ TEST(ControlLayout, TableOfWidths)
         {"wide exit widens a narrow picture", {300, 110, 220}, 320, 338, 478},
         {"fits on a picture narrower than the band", {85, 110, 220}, 60, 150, 60},
         {"no picture", {200, 90, 220}, 0, 238, 358},
+        {"no picture, today's labels", {85, 110, 220}, 0, 150, 290},
+        {"no picture, a long check box", {85, 110, 400}, 0, 150, 460},
+        {"a one-column picture keeps its width", {85, 110, 220}, 1, 150, 1},
     };
     for (const Case& each : cases)
     {
@@ -41,6 +44,14 @@ TEST(ControlLayout, TableOfWidths)
         {
             EXPECT_GE(layout.webPageButtonX, layout.exitButtonX + each.widths.exitButton + CONTROL_GAP) << each.name;
             EXPECT_LE(layout.webPageButtonX + each.widths.webPageButton, layout.clientWidth) << each.name;
+        }
+        // Without a picture every control lies wholly inside, the band's
+        // margin to the right of the widest.
+        if (each.pictureWidth == 0)
+        {
+            EXPECT_LE(layout.webPageButtonX + each.widths.webPageButton + BAND_MARGIN, layout.clientWidth)
+                << each.name;
+            EXPECT_LE(layout.checkBoxX + each.widths.checkBox + BAND_MARGIN, layout.clientWidth) << each.name;
         }
     }
 }
@@ -60,6 +71,8 @@ TEST(ControlLayout, DescriptionNamesTheLabelThatPushed)
     const std::vector<wxString> cut = DescribeLayout(LayOutControls(longCheckBox, 320), longCheckBox);
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_TRUE(cut[0].StartsWith("[Splash] CheckBox's label reaches past")) << cut[0];
+    // Without a picture the window holds whatever the labels need.
+    EXPECT_TRUE(DescribeLayout(LayOutControls(longCheckBox, 0), longCheckBox).empty());
 }
 
 } // namespace
