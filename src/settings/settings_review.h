@@ -15,6 +15,8 @@
 //   [Game]   Program, Arguments, ModDirectory, WaitMilliseconds
 //   [Splash] Picture, Marker, Title, ExitButton, WebPageButton, CheckBox, WebPage
 //
+// The texts, Picture and WebPage may also be given for one language, the
+// language in brackets as locale names write it (Title[pt_BR]; languages.h).
 // Every key is optional (names are not case-sensitive); what is left out
 // keeps its compiled-in value (setting_keys.h), and Arguments left out
 // follow ModDirectory. Values are taken as written: no quotes, escapes or
