@@ -419,6 +419,8 @@ wxString SectionFor(const wxString& name)
     return ": move it under its section";
 }
 
+void ReviewMarkerName(SettingsReview& review);
+
 // Takes every key of the file into the review's settings, in the reader's
 // order, and notes everything wrong with them.
 void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& review)
@@ -451,6 +453,33 @@ void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& re
         return std::strcmp(key->name, "Arguments") == 0;
     });
     ReviewCommandLine(review, argumentsGiven);
+    ReviewMarkerName(review);
+}
+
+// The marker's mere presence silences every start after the wait, so a
+// marker named like a picture (in any case: Windows' names have none)
+// would never let the splash show.
+void ReviewMarkerName(SettingsReview& review)
+{
+    std::vector<wxString> pictures = {review.settings.pictureName};
+    if (const auto found = review.languageValues.find("Picture"); found != review.languageValues.end())
+    {
+        for (const LanguageValue& value : found->second)
+            pictures.push_back(value.value);
+    }
+    const wxString& marker = review.settings.markerName;
+    for (const wxString& picture : pictures)
+    {
+        if (marker.CmpNoCase(picture) == 0)
+        {
+            const int line = review.Written("Marker") ? review.LineOf("Marker") : review.LineOf("Picture");
+            review.errors.push_back({"[Splash] Marker " + marker + " is also the picture's name, so the picture " +
+                                         "itself would silence every start: give the marker a name of its own, " +
+                                         "such as seen.cfg",
+                                     line});
+            return;
+        }
+    }
 }
 
 // The review of the file's text.

@@ -79,7 +79,8 @@ PLAYER_LANGUAGES = [
     ("preview-german", {}, ["de"], "Himmelsschmiede", True),
 ] + ([] if ON_WINE else [
     ("german-locale", {"LANG": "de_AT.UTF-8"}, [], "Himmelsschmiede", True),
-    ("language-list-first", {"LANGUAGE": "uk:pt_BR:de", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste", False),
+    # Each key on its own: no Portuguese picture, so the German one.
+    ("language-list-first", {"LANGUAGE": "uk:pt_BR:de", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste", True),
     ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True),
     ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False),
     ("no-value-for-the-language", {"LANG": "uk_UA.UTF-8"}, [], "Skyforge", False),

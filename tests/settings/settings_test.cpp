@@ -664,6 +664,10 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"unknown key: the rest is read", "[Splash]\nTitel = a\n", "[Splash] Titel is no setting", 2, false},
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
+        {"marker named like the picture", "[Splash]\nMarker = YORVEX1.bmp\n",
+         "[Splash] Marker YORVEX1.bmp is also the picture's name", 2, false},
+        {"marker named like one language's picture", "[Splash]\nPicture[de] = seen.cfg\nMarker = seen.cfg\n",
+         "[Splash] Marker seen.cfg is also the picture's name", 3, false},
         // Values for one language.
         {"a key of the game", "[Game]\nProgram[de] = spiel.exe\n",
          "[Game] Program[de] is the same in every language (one game and one marker serve them all): write Program "
