@@ -78,5 +78,5 @@ function(add_frontend_executable name wait_ms)
   frontend_compiled_in_values(${name} ${wait_ms})
   # Objects of an object library go only into what links it directly.
   target_link_libraries(${name} PRIVATE frontend_program frontend_settings frontend_picture frontend_picture_resample
-                        frontend_toolkit_bmp_reader frontend_platform frontend_wx)
+                        frontend_platform frontend_wx)
 endfunction()

@@ -1,8 +1,6 @@
 #include "picture/bmp_picture.h"
 
-#include "picture/bmp_reader.h"
-
-#include <wx/mstream.h>
+#include "picture/bmp_decoder.h"
 
 namespace
 {
@@ -39,18 +37,13 @@ PictureHeader ReadBmpFileHeader(const unsigned char* data, std::size_t size, lon
 wxImage DecodeBmpFile(const unsigned char* data, std::size_t size, const PictureBounds&, RleDeltaWalk deltas,
                       std::string& refusal)
 {
-    wxImage image;
-    // The toolkit's BMP reader trusts what the file says; a damaged file
-    // could make it write outside the picture.
+    // The decoder trusts what the file says, as the toolkit's reader it
+    // mirrors does; a damaged file could make it write outside the picture.
     const BmpRefusal damage = FindBmpDamage(data, size, size, deltas);
     if (damage.Refused())
     {
         refusal = damage.reason;
-        return image;
+        return wxImage();
     }
-    wxMemoryInputStream stream(data, size);
-    // A file cut short leaves a half-read picture behind; show none instead.
-    if (!ReadBmpStream(image, stream))
-        image.Destroy();
-    return image;
+    return DecodeBmp(data, size);
 }

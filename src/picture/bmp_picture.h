@@ -10,9 +10,9 @@
 #include <wx/image.h>
 
 // BMP as a row of the kinds' table (picture_kinds.h): the structure check
-// (bmp_structure.h), then the toolkit's own reader (bmp_reader.h), which
-// trusts what the file says. The size bound is the check's own rows; the
-// delta walk is the check's.
+// (bmp_structure.h), then the decoder (bmp_decoder.h), which trusts what
+// the file says as the toolkit's reader does. The size bound is the check's
+// own rows; the delta walk is the check's.
 
 // The headers (BMP_HEADERS_SIZE bytes) judged, and the file's length held to
 // MAX_BMP_FILE_SIZE for headers the check cannot bound it by (one the reader

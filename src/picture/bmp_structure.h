@@ -36,7 +36,9 @@ struct BmpRefusal
 // deltas that leave the picture write past its pixel buffer, and palette
 // indexes past the colour table read past the table. reader_conditions.md
 // lists each of the reader's conditions, one row each, and this check makes
-// them in the rows' order. A compressed file that is merely cut short counts
+// them in the rows' order. The front end's own decoder (bmp_decoder.h)
+// follows that reader step for step and trusts the file as it does, so the
+// walk guards it alike. A compressed file that is merely cut short counts
 // as safe: the reader notices that itself. Every value read from the file is
 // bounded before it takes part in arithmetic, so no file can make the walk
 // itself overflow.

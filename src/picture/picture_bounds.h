@@ -5,8 +5,8 @@
 
 // Every bound the picture loading holds a file to, whatever its kind.
 
-// The largest picture the front end shows: 4096 pixels a side and 4096 x
-// 2304 in all, landscape or portrait. A splash is never larger than the
+// The largest picture the front end shows: 4096 x 2304 pixels in all, 4096
+// a side, landscape or portrait. A splash is never larger than the
 // screen it shows on; this holds the largest screens short of 8K (4K UHD,
 // 3840 x 2160, and 4096 x 2304), and the measured cost of the largest
 // picture allowed must stay within 2 s of the end of the wait and 512 MiB,

@@ -32,7 +32,7 @@ struct PictureKind
 
     // The whole file in memory: the picture, or an empty image and the
     // refusal in `refusal`. An empty refusal with the empty image says the
-    // toolkit's reader gave up without a reason.
+    // decoder gave up with the toolkit reader's own words, or none.
     wxImage (*decode)(const unsigned char* data, std::size_t size, const PictureBounds& bounds, RleDeltaWalk deltas,
                       std::string& refusal);
 };

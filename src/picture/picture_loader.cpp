@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <wx/file.h>
@@ -15,6 +16,34 @@
 
 namespace
 {
+
+// Leaves the elements a vector grows by uninitialised: the file's bytes
+// overwrite them at once, and zeroing tens of megabytes first cost the
+// largest BMP a fifth of its loading.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+    template <typename U>
+    struct rebind
+    {
+        using other = UninitialisedAllocator<U>;
+    };
+
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+};
+
+// A file's bytes as the loader reads them, in one copy.
+using FileBytes = std::vector<unsigned char, UninitialisedAllocator<unsigned char>>;
 
 void LogRefusal(const wxString& path, const wxString& why)
 {
@@ -30,7 +59,7 @@ bool ReadFully(wxFile& file, unsigned char* buffer, std::size_t size, const wxSt
 }
 
 // Reads on from `contents` up to `size` bytes of the file.
-bool ReadUpTo(wxFile& file, std::vector<unsigned char>& contents, std::size_t size, const wxString& path)
+bool ReadUpTo(wxFile& file, FileBytes& contents, std::size_t size, const wxString& path)
 {
     const std::size_t held = contents.size();
     contents.resize(size);
@@ -54,7 +83,8 @@ wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxS
     if (!refusal.empty())
         LogRefusal(path, wxString(refusal));
     else if (!image.IsOk())
-        // Reading from memory, the toolkit's reader cannot name the file: say which.
+        // The BMP decoder's failures, in the toolkit reader's words, name no
+        // file: say which.
         wxLogError(_("Failed to load image from file \"%s\"."), path);
     return image;
 }
@@ -101,7 +131,7 @@ bool LengthOf(wxFile& file, const wxString& path, std::size_t& fileSize)
 // The kind's judgement of the header `contents` holds. A kind the front end
 // does not show is named, not handed to a reader; a file its headers cannot
 // bound is held to the largest BMP's length first.
-PictureHeader JudgeHeader(const PictureKind& kind, const std::vector<unsigned char>& contents, std::size_t fileSize)
+PictureHeader JudgeHeader(const PictureKind& kind, const FileBytes& contents, std::size_t fileSize)
 {
     const long long length = static_cast<long long>(fileSize);
     if (kind.readHeader != nullptr)
@@ -121,7 +151,7 @@ PictureHeader JudgeHeader(const PictureKind& kind, const std::vector<unsigned ch
 // and on as far as the kind's header goes (a JPEG's frame header may follow
 // EXIF and colour profiles). False, with the reason logged, when the file
 // is refused.
-bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, std::vector<unsigned char>& contents)
+bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, FileBytes& contents)
 {
     contents.resize(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, contents.data(), contents.size(), path))
@@ -156,7 +186,7 @@ wxImage LoadPicture(platform::OpenedFile opened, const wxString& path, WhenMissi
 {
     const std::unique_ptr<wxFile> file = OpenPicture(std::move(opened), path, whenMissing);
     std::size_t fileSize = 0;
-    std::vector<unsigned char> contents;
+    FileBytes contents;
     if (!file || !LengthOf(*file, path, fileSize) || !ReadHeaders(*file, fileSize, path, contents) ||
         !ReadUpTo(*file, contents, fileSize, path))
         return wxImage();

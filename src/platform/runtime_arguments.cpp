@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <iterator>
+
 namespace platform
 {
 
@@ -10,8 +12,9 @@ std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool
     bool inQuotes = false;
     bool started = false;
     std::size_t backslashes = 0;
-    for (const wxUniChar character : arguments)
+    for (auto position = arguments.begin(); position != arguments.end(); ++position)
     {
+        const wxUniChar character = *position;
         if (character == '\\')
         {
             ++backslashes;
@@ -20,8 +23,16 @@ std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool
         if (character == '"')
         {
             current += wxString(backslashes / 2, '\\');
+            const auto next = std::next(position);
             if (backslashes % 2 == 1)
                 current += '"';
+            else if (inQuotes && next != arguments.end() && *next == '"')
+            {
+                // Two quotes inside a quoted part are one quote of the text,
+                // and the part goes on.
+                current += '"';
+                position = next;
+            }
             else
                 inQuotes = !inQuotes;
             backslashes = 0;

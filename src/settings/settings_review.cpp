@@ -6,12 +6,11 @@
 #include "settings/setting_rules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <climits>
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
@@ -116,7 +115,8 @@ bool IsSection(const wxString& name)
 }
 
 // What follows "is no section ..." or "is no setting ...": the known name
-// the mod maker most likely meant, if one is close.
+// the mod maker most likely meant, if one is close; for a key, else the
+// section's keys.
 wxString SectionSuggestion(const wxString& section)
 {
     const wxString closest = ClosestName(section, {"Game", "Splash"});
@@ -131,7 +131,15 @@ wxString KeySuggestion(const wxString& section, const wxString& name)
         names.push_back(key.name);
     const wxString closest = ClosestName(name, names);
     if (closest.empty())
-        return wxString();
+    {
+        wxString known;
+        for (const SettingKey& key : keys)
+        {
+            if (section.CmpNoCase(key.section) == 0)
+                known << (known.empty() ? ": write one of " : ", ") << key.name;
+        }
+        return known;
+    }
     const auto key = std::find_if(keys.begin(), keys.end(),
                                   [&closest](const SettingKey& known) { return closest == known.name; });
     if (section.CmpNoCase(key->section) == 0)

@@ -299,12 +299,15 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
             WriteFile(m_settings, item.settings);
         item.prepare();
         const SettingsFindings findings = Check();
+        wxString all;
+        for (const CheckFinding& finding : findings.findings)
+            all << finding.sentence << "\n";
         if (item.kind == None)
         {
-            EXPECT_TRUE(findings.findings.empty()) << findings.findings.front().sentence.utf8_str();
+            EXPECT_TRUE(findings.findings.empty()) << all.utf8_str();
             continue;
         }
-        ASSERT_EQ(findings.findings.size(), 1U) << findings.findings.back().sentence.utf8_str();
+        ASSERT_EQ(findings.findings.size(), 1U) << all.utf8_str();
         const CheckFinding& finding = findings.findings[0];
         EXPECT_EQ(finding.error, item.kind == Error) << finding.sentence.utf8_str();
         EXPECT_EQ(finding.line, item.line) << finding.sentence.utf8_str();

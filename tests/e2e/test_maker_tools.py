@@ -120,10 +120,12 @@ def test_any_other_command_line_is_a_players_start(installation, run_frontend, a
     assert starts[0]["argv"] == GAME_COMMAND_LINE.split(" ")[1:]
 
 
-def check(desktop, run_frontend, installation, settings_text, option="--check"):
-    """Runs the check on `settings_text` (None: no settings file); returns
-    its exit status and its report."""
-    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+def check(desktop, run_frontend, installation, settings_text, option="--check", directory=None):
+    """Runs the check on `settings_text` (None: no settings file), the
+    program in `directory` (the installation unless given) and the
+    installation its working directory; returns its exit status and its
+    report."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, directory or installation.dir, "frontend")
     if settings_text is not None:
         settings.write_text(settings_text)
     run = run_frontend(program, arguments=[option])
@@ -244,6 +246,18 @@ def test_check_meets_the_picture_and_the_game_as_players_would(desktop, installa
     path = windows_path(settings) if ON_WINE else str(settings)
     assert len(findings) == 1, report
     assert findings[0].startswith(finding.format(path=path)), report
+
+
+@pytest.mark.skipif(not ON_WINE, reason="Linux looks for a plain name on the search path only")
+def test_check_looks_for_a_plain_program_as_windows_starts_it(desktop, installation, run_frontend):
+    """A front end in a folder of its own, started in the installation:
+    Windows adds ".exe" to a plain name without an extension and looks in
+    the working directory too, where the game is."""
+    (installation.dir / "tools").mkdir()
+    status, report, _ = check(desktop, run_frontend, installation, "[Game]\nProgram = quake3\n",
+                              directory=installation.dir / "tools")
+    assert status == 0, report
+    assert "No problems found." in report, report
 
 
 @pytest.mark.skipif(ON_WINE, reason="a Windows program has no display to lack")

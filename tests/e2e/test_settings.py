@@ -176,6 +176,8 @@ ARGUMENT_VECTORS = [
     ("single-quoted-fs-game", "+set 'fs_game' burgfest", ["+set", "'fs_game'", "burgfest"]),
     ("double-quotes-and-backslashes", '+set name "Bob the \\"Mod\\"" +exec "a b\\\\" c\\\\d +set note ""',
      ["+set", "name", 'Bob the "Mod"', "+exec", "a b\\", "c\\\\d", "+set", "note", ""]),
+    ("two-quotes-inside-quotes", '+set name "Bob "" Mod" +set note """" +set r_fullscreen 1',
+     ["+set", "name", 'Bob " Mod', "+set", "note", '"', "+set", "r_fullscreen", "1"]),
     ("shell-characters", "+set note $HOME;echo * `id` ~", ["+set", "note", "$HOME;echo", "*", "`id`", "~"]),
 ]
 

@@ -1,12 +1,19 @@
 // libFuzzer target for the picture loading: the structure check, then the
-// toolkit's BMP reader on whatever the check lets through. Each input goes
-// in both ways: straight from memory, and from a file as the front end reads
-// it (the one open, the check of the headers and the length, the one read).
+// front end's BMP decoder on whatever the check lets through, compared with
+// the toolkit's own BMP reader on the same bytes. Each input goes in both
+// ways: straight from memory, and from a file as the front end reads it
+// (the one open, the check of the headers and the length, the one read).
 // The reader is the sanitized copy of tests/fuzz/mirrored_bmp_reader.cpp, so
-// a write past its buffer stops the run at the write.
+// a write past its buffer stops the run at the write; a picture the decoder
+// gives that differs from the reader's stops it too (the decoder must give
+// the reader's pixels, alpha and failures for every file the check lets
+// through).
 //
-// Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the reader
-// unchecked: the positive control, which must find the reader's faults.
+// Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the decoder
+// unchecked: the positive control, which must find the faults the check
+// keeps the decoder from (it trusts the file, as the reader does).
+#include "../picture/image_difference.h"
+#include "picture/bmp_decoder.h"
 #include "picture/bmp_fields.h"
 #include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
@@ -39,6 +46,23 @@ void CheckResult(const wxImage& image)
     if (image.IsOk() && (image.GetWidth() <= 0 || image.GetHeight() <= 0))
         std::abort();
 }
+
+// The reader's decode of a file the check let through, compared with the
+// decoder's; a BMP only, as the other kinds never reach either.
+void CompareWithTheReader(const std::uint8_t* data, std::size_t size, const wxImage& decoded)
+{
+    if (size < 2 || data[0] != 'B' || data[1] != 'M' || FindBmpDamage(data, size).Refused())
+        return;
+    wxImage read;
+    wxMemoryInputStream stream(data, size);
+    if (!ReadBmpStream(read, stream))
+        read.Destroy();
+    const std::string difference = ImageDifference(decoded, read);
+    if (difference.empty())
+        return;
+    std::fprintf(stderr, "The decoder and the toolkit's reader differ: %s\n", difference.c_str());
+    std::abort();
+}
 #endif
 
 } // namespace
@@ -50,15 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef FUZZ_WITHOUT_THE_CHECK
     if (IsHuge(data, size))
         return 0;
-    wxImage image;
-    wxMemoryInputStream stream(data, size);
-    ReadBmpStream(image, stream);
+    DecodeBmp(data, size);
     return 0;
 #else
     // What the check refuses is cheap whatever its size.
     if (IsHuge(data, size) && !FindBmpDamage(data, size).Refused())
         return 0;
-    CheckResult(DecodeSplashPicture(data, size, "fuzz input"));
+    const wxImage decoded = DecodeSplashPicture(data, size, "fuzz input");
+    CheckResult(decoded);
+    CompareWithTheReader(data, size, decoded);
 
     if (WriteScratchFile(data, size))
         CheckResult(LoadSplashPicture(ScratchFile()));

@@ -10,14 +10,13 @@
 //
 // all little-endian; a last operation cut short is dropped. The file it
 // writes goes through the loading as the program does it (the check, then
-// the toolkit's reader, the sanitized copy of tests/fuzz/mirrored_bmp_reader
-// .cpp), from memory. A custom mutator changes repeat counts wholesale, so
+// the front end's BMP decoder), from memory. A custom mutator changes repeat counts wholesale, so
 // that walks of any length are tried, not just the seeds' own.
 //
 // Built with FUZZ_UNBOUNDED_DELTAS, it asks the check for the delta walk of
 // old (RleDeltaWalk::Unbounded: a row counter of 32 bits that nothing
 // stops): the positive control, which must stop on the counter's overflow
-// (UBSan) or the reader's write past its buffer (ASan).
+// (UBSan) or the decoder's write past its buffer (ASan).
 #include "picture/picture_loader.h"
 
 #include <algorithm>

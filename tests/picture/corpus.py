@@ -9,6 +9,7 @@ their reasons.
 """
 
 import struct
+import subprocess
 import sys
 from pathlib import Path
 
@@ -312,9 +313,101 @@ def program_seeds():
     return seeds
 
 
+def pixels32(width, height, alpha):
+    """32-bit rows: every pixel's colour differs; alpha(x, y) its top byte."""
+    return b"".join(bytes((x * 40 & 255, y * 50 & 255, (x + y) * 30 & 255, alpha(x, y)))
+                    for y in range(height) for x in range(width))
+
+
+def decoder_pictures():
+    """Files whose pixels depend on how the toolkit's BMP reader takes them,
+    beyond the valid pictures: {name: (bytes, whether it loads)}. The
+    decoder must give the reader's pixels and alpha, or fail where it does."""
+    sign_bit_masks = (0xF0000000, 0x0FF00000, 0x000FFFFF, 0)
+    words = lambda x, y: (x * 0x1357 + y * 0x2468) & 0xFFFF  # noqa: E731
+    masks40 = bmp(6, 4, 16, rows(6, 4, 16, words), compression=3, masks=(0xF800, 0x07E0, 0x001F, 0))
+    rle4 = bytes((0, 5, 0x12, 0x34, 0x50, 0, 3, 0x67,       # an odd absolute block, its pad, a run to the end
+                  0, 2, 2, 1, 4, 0xAB, 0, 0,                # a delta down and across, a run, an end of line
+                  2, 0xCD, 0, 1))                           # a short run, the end
+    rle8_past_right = bytes((4, 5, 0, 2, 6, 0, 8, 7, 0, 3, 9, 10, 11, 0, 0, 0, 0, 1))
+    return {
+        # Alpha from the top byte, and none when every alpha byte is 0.
+        "32bit-alpha-7x5": (bmp(7, 5, 32, pixels32(7, 5, lambda x, y: x * 36 + y)), True),
+        "32bit-alpha-top-down-7x5": (bmp(7, -5, 32, pixels32(7, 5, lambda x, y: 255 - x * y)), True),
+        "32bit-zero-alpha-7x5": (bmp(7, 5, 32, pixels32(7, 5, lambda x, y: 0)), True),
+        "32bit-one-alpha-7x5": (bmp(7, 5, 32, pixels32(7, 5, lambda x, y: int(x == 6 and y == 4))), True),
+        # Bit fields at 32 bits: no alpha whatever the masks, the channels
+        # shifted down as signed numbers and cut to 8 bits.
+        "bitfields32-alpha-mask-7x5": (bmp(7, 5, 32, pixels32(7, 5, lambda x, y: 128 + x), compression=3,
+                                           masks=(0xFF0000, 0xFF00, 0xFF, 0xFF000000), header_size=124), True),
+        "bitfields32-sign-bit-7x5": (bmp(7, 5, 32, pixels32(7, 5, lambda x, y: x * 40 + y), compression=3,
+                                         masks=sign_bit_masks, header_size=108), True),
+        "bitfields32-top-down-7x5": (bmp(7, -5, 32, pixels32(7, 5, lambda x, y: 9), compression=3,
+                                         masks=(0xFF00, 0xFF0000, 0xFF000000, 0), header_size=108), True),
+        # Bit fields at 16 bits: shifted up by 8 less the mask's width.
+        "bitfields16-444-6x4": (bmp(6, 4, 16, rows(6, 4, 16, words), compression=3,
+                                    masks=(0x0F00, 0x00F0, 0x000F, 0), header_size=108), True),
+        "bitfields16-narrow-and-empty-6x4": (bmp(6, -4, 16, rows(6, 4, 16, words), compression=3,
+                                                 masks=(0x00C0, 0, 0x8700, 0), header_size=108), True),
+        "16bit-top-down-6x4": (bmp(6, -4, 16, rows(6, 4, 16, words)), True),
+        # After a 40-byte header the reader reads the masks but counts only
+        # the header: it takes the pixels 16 bytes past the offset, so
+        # a file 16 bytes longer loads shifted, and the file as written
+        # does not load.
+        "bitfields16-40-byte-header-6x4": (masks40 + bytes(range(16)), True),
+        "bitfields16-40-byte-header-cut-6x4": (masks40, False),
+        # At 16 bits and more the colour table is read all the same, and an
+        # offset pointing into it is passed over.
+        "24bit-colour-table-offset-inside-5x3": (bmp(5, 3, 24, rows(5, 3, 24), palette=bytes(range(16)),
+                                                     colours_used=4, pixel_offset=54), True),
+        "8bit-gap-before-pixels-5x3": (bmp(5, 3, 8, b"\xee" * 7 + rows(5, 3, 8), pixel_offset=54 + 1024 + 7), True),
+        "rle4-deltas-8x4": (bmp(8, 4, 4, rle4, compression=2, colours_used=16), True),
+        "rle4-top-down-deltas-8x4": (bmp(8, -4, 4, rle4, compression=2, colours_used=16), True),
+        # A delta past the right edge ends the row, and the loop moves one
+        # row more.
+        "rle8-delta-past-right-8x4": (bmp(8, 4, 8, rle8_past_right, compression=1, colours_used=16), True),
+        "rle8-top-down-delta-past-right-8x4": (bmp(8, -4, 8, rle8_past_right, compression=1, colours_used=16),
+                                               True),
+    }
+
+
+# ImageMagick's BMP writers, each on one plasma picture (the same for every
+# run): {name: options}.
+IMAGEMAGICK_KINDS = {
+    "im-1bit": ["-monochrome", "BMP3:"],
+    "im-4bit": ["-colors", "16", "-type", "Palette", "-compress", "None", "BMP3:"],
+    "im-8bit": ["-type", "Palette", "-compress", "None", "BMP3:"],
+    "im-rle8": ["-type", "Palette", "BMP3:"],
+    "im-24bit": ["BMP3:"],
+    "im-24bit-v5": ["BMP:"],
+    "im-core-24bit": ["BMP2:"],
+    "im-555": ["-define", "bmp:subtype=RGB555", "BMP:"],
+    "im-565": ["-define", "bmp:subtype=RGB565", "BMP:"],
+    "im-argb4444": ["-alpha", "set", "-define", "bmp:subtype=ARGB4444", "BMP:"],
+    "im-argb1555": ["-alpha", "set", "-define", "bmp:subtype=ARGB1555", "BMP:"],
+    "im-32bit-alpha": ["-alpha", "set", "-channel", "A", "-fx", "i/w", "+channel", "BMP:"],
+    "im-32bit-opaque": ["-type", "TrueColorAlpha", "BMP:"],
+}
+IMAGEMAGICK_SIZE = (61, 37)
+
+
+def imagemagick_pictures(directory):
+    """Writes ImageMagick's BMPs into `directory`: their names."""
+    from picture.png_jpeg_pictures import CONVERT
+    width, height = IMAGEMAGICK_SIZE
+    names = []
+    for kind, options in IMAGEMAGICK_KINDS.items():
+        name = f"{kind}-{width}x{height}.bmp"
+        *flags, prefix = options
+        subprocess.run([CONVERT, "-seed", "7", "-size", f"{width}x{height}", "plasma:fractal", *flags,
+                        prefix + str(Path(directory) / name)], check=True)
+        names.append(name)
+    return names
+
+
 def all_seeds():
     return {**valid_pictures(), **{name: content for name, (content, _) in damaged_pictures().items()},
-            **edge_pictures()}
+            **edge_pictures(), **{name: content for name, (content, _) in decoder_pictures().items()}}
 
 
 if __name__ == "__main__":

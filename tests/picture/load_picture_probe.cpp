@@ -9,6 +9,15 @@
 // structure check on it and prints "checked <file>: row <N>: <reason>", N
 // being the row of src/picture/reader_conditions.md that refused the file,
 // or "checked <file>: row 0" when no row did.
+//
+// With --compare first, it reads each file whole and decodes it twice, as
+// the front end does and with the toolkit's own BMP reader (only when the
+// structure check lets the file through: the reader trusts it), and prints
+// "compared <file>: same <width>x<height>", "compared <file>: same empty"
+// (neither gives a picture), "compared <file>: refused" (by the check) or
+// "compared <file>: differs: <the first difference>".
+#include "image_difference.h"
+#include "picture/bmp_reader.h"
 #include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
 
@@ -22,19 +31,48 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 namespace
 {
 
-void PrintRefusingRow(const char* path)
+std::vector<unsigned char> ReadWhole(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void PrintRefusingRow(const char* path)
+{
+    const std::vector<unsigned char> contents = ReadWhole(path);
     const BmpRefusal refusal = FindBmpDamage(contents.data(), contents.size());
     if (refusal.Refused())
         std::printf("checked %s: row %d: %s\n", path, refusal.row, refusal.reason.c_str());
     else
         std::printf("checked %s: row 0\n", path);
+}
+
+void PrintComparison(const char* path)
+{
+    const std::vector<unsigned char> contents = ReadWhole(path);
+    if (FindBmpDamage(contents.data(), contents.size()).Refused())
+    {
+        std::printf("compared %s: refused\n", path);
+        return;
+    }
+    const wxImage ours = DecodeSplashPicture(contents.data(), contents.size(), path);
+    wxImage toolkit;
+    wxMemoryInputStream stream(contents.data(), contents.size());
+    if (!ReadBmpStream(toolkit, stream))
+        toolkit.Destroy();
+    wxLog::FlushActive();
+    const std::string difference = ImageDifference(ours, toolkit);
+    if (difference.empty() && ours.IsOk())
+        std::printf("compared %s: same %dx%d\n", path, ours.GetWidth(), ours.GetHeight());
+    else if (difference.empty())
+        std::printf("compared %s: same empty\n", path);
+    else
+        std::printf("compared %s: differs: %s\n", path, difference.c_str());
 }
 
 bool WritePixels(const wxImage& image, const wxString& directory, const char* path)
@@ -75,12 +113,15 @@ int main(int argc, char** argv)
         return 2;
     wxLog::SetActiveTarget(new wxLogStderr(stdout));
     const bool rowsOnly = argc > 1 && std::strcmp(argv[1], "--rows") == 0;
+    const bool compare = argc > 1 && std::strcmp(argv[1], "--compare") == 0;
     const bool withPixels = argc > 2 && std::strcmp(argv[1], "--pixels") == 0;
     const wxString pixelDirectory = withPixels ? wxString(argv[2]) : wxString();
-    for (int i = rowsOnly ? 2 : withPixels ? 3 : 1; i < argc; ++i)
+    for (int i = rowsOnly || compare ? 2 : withPixels ? 3 : 1; i < argc; ++i)
     {
         if (rowsOnly)
             PrintRefusingRow(argv[i]);
+        else if (compare)
+            PrintComparison(argv[i]);
         else if (!PrintLoadedPicture(argv[i], pixelDirectory))
             return 3;
         std::fflush(stdout);

@@ -13,7 +13,7 @@ from pathlib import Path
 import pytest
 
 from picture.corpus import (FILE_TOO_LONG, NOT_REGULAR, bmp, damaged_pictures, damaged_pictures_by_row,
-                            overflow_pictures, rows, valid_pictures)
+                            decoder_pictures, imagemagick_pictures, overflow_pictures, rows, valid_pictures)
 from support import SLOWDOWN
 from support.valgrind import memcheck_command
 from support.wine import wine_environment, windows_path
@@ -21,6 +21,8 @@ from support.wine import wine_environment, windows_path
 RESULT = "loaded "
 # The probe's --rows answer: "checked <file>: row <N>[: <reason>]".
 CHECKED = re.compile(r"checked (?P<path>.+): row (?P<row>\d+)(?:: (?P<reason>.*))?$")
+# Its --compare answer: "compared <file>: same WxH|same empty|refused|differs: ...".
+COMPARED = re.compile(r"compared (?P<path>.+?): (?P<answer>same .*|refused|differs: .*)$")
 # Inputs the fuzzer once found troublesome stay here for good.
 FOUND_BY_FUZZER = Path(__file__).resolve().parent / "fuzz_findings"
 
@@ -154,6 +156,41 @@ def test_each_damaged_picture_is_refused_by_its_row(corpus, build, wine_prefix):
     for name, (row, reason) in checked.items():
         if row is not None:
             assert table[name][1] in reason, f"{name}: row {row} gave another reason: {reason}"
+
+
+@pytest.fixture(scope="module")
+def decoder_corpus(tmp_path_factory):
+    """The reader's quirks and ImageMagick's BMPs: (directory, {name: the
+    size it loads at, or "empty"})."""
+    directory = tmp_path_factory.mktemp("decoder")
+    expected = {}
+    for name, (content, loads) in decoder_pictures().items():
+        (directory / name).write_bytes(content)
+        expected[name] = re.search(r"\d+x\d+$", name).group() if loads else "empty"
+    for name in imagemagick_pictures(directory):
+        expected[name] = re.search(r"\d+x\d+(?=\.bmp$)", name).group()
+    return directory, expected
+
+
+@pytest.mark.parametrize("build,under_valgrind", RUNS, ids=RUN_IDS)
+def test_decoder_gives_the_toolkit_readers_pixels(corpus, decoder_corpus, build, under_valgrind, wine_prefix):
+    """Every BMP the structure check lets through decodes to the toolkit's
+    reader's pixels and alpha, or to no picture where that reader fails:
+    the corpus, the reader's quirks (bit fields, alpha, its position in the
+    file, RLE deltas), and ImageMagick's files of every kind it writes."""
+    directory, expected = decoder_corpus
+    paths = [corpus / name for name in sorted(os.listdir(corpus))] + [directory / name for name in sorted(expected)]
+    stdout = run_probe(build, ["--compare"], paths, under_valgrind, wine_prefix)
+    answers = {}
+    for line in stdout.splitlines():
+        compared = COMPARED.match(line.rstrip("\r"))
+        if compared:
+            answers[file_name(compared["path"])] = compared["answer"]
+    assert len(answers) == len(paths)
+    assert {name: answer for name, answer in answers.items() if answer.startswith("differs")} == {}
+    for name in valid_pictures():
+        assert answers[name] == "same " + re.search(r"\d+x\d+$", name).group(), name
+    assert {name: answers[name] for name in expected} == {name: "same " + size for name, size in expected.items()}
 
 
 @pytest.mark.parametrize("build", ["debug", "release", "ubsan", "wine"])

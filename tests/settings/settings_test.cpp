@@ -223,6 +223,7 @@ TEST(GameArguments, FsGameMustNameTheModDirectory)
         {"+set fs_game vostrelan", "orken", false},
         {"+set FS_GAME vostrelan", "orken", false},
         {"+set fs_game \"orken\"", "orken", true},
+        {"+set fs_game \"orken\"\"\"", "orken", false}, // two quotes inside quotes: orken"
         {"+set fs_game orken +set fs_game vostrelan", "orken", false},
         {"+set fs_game", "orken", false},
         {"+set fs_game Orken", "orken", false}, // another directory where names have case
@@ -662,6 +663,9 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"misspelt section", "[Game]\n[Splsh]\nTitle = a\n", "[Splsh] is no section", 2, true},
         {"section in a section", "[Game]\n\n[Game/Extra]\n", "[Game/Extra] is no section", 3, true},
         {"unknown key: the rest is read", "[Splash]\nTitel = a\n", "[Splash] Titel is no setting", 2, false},
+        {"unknown key: the section's keys", "[Game]\n\nVolume = 3\n",
+         "[Game] Volume is no setting of that section: write one of Program, ModDirectory, Arguments, "
+         "WaitMilliseconds", 3, false},
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
         {"marker named like the picture", "[Splash]\nMarker = YORVEX1.bmp\n",
@@ -700,7 +704,8 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
 
     // A mod directory the reader kept from every rule blames no fs_game.
     const SettingsReview lost = Parse("ModDirectory = orken\n[Game]\nArguments = +set fs_game orken\n");
-    ASSERT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
+    ASSERT_FALSE(lost.errors.empty());
+    EXPECT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
     EXPECT_TRUE(lost.errors[0].text.StartsWith("\"ModDirectory\" stands before any section"));
 }
 
