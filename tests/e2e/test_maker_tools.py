@@ -179,6 +179,8 @@ REFUSED = [
      [(1, '"ModDirectory" stands before any section ([Game] or [Splash]): move it under [Game].')]),
     ("misspelt-section", "[Game]\nWaitMilliseconds = 10\n[Splsh]\nPicture = skyforge.png\n",
      [(3, "[Splsh] is no section of these settings ([Game] or [Splash]); did you mean [Splash]?")]),
+    ("language-tags", "[Game]\nProgram[de] = spiel.exe\n[Splash]\nTitle[de-DE] = Titel\n",
+     [(2, "[Game] Program[de] is the same in every language"), (4, "[Splash] Title[de-DE] names no language")]),
 ]
 
 
@@ -279,9 +281,21 @@ def test_check_without_a_display_checks_all_but_the_layout(installation):
     assert installation.starts_of("quake3.exe") == []
 
 
-def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend):
-    status, report, settings = check(desktop, run_frontend, installation, "[Splash]\nExitButton = &" + "W" * 23 + "\n")
+# (case, settings, the line of the label that pushed, the languages noted)
+PUSHING_LABELS = [
+    ("plain", "[Splash]\nExitButton = &" + "W" * 23 + "\n", 2, None),
+    ("one-language-of-two", "[Splash]\nTitle[de] = Titel\nExitButton[de] = &" + "W" * 23 + "\nTitle[pt_BR] = T\n", 3,
+     "note: values of their own for de, pt_BR; every other language gets the plain values."),
+]
+
+
+@pytest.mark.parametrize("settings_text, line, languages", [case[1:] for case in PUSHING_LABELS],
+                         ids=[case[0] for case in PUSHING_LABELS])
+def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend, settings_text, line,
+                                                      languages):
+    status, report, settings = check(desktop, run_frontend, installation, settings_text)
     assert status == 0, report
     path = windows_path(settings) if ON_WINE else str(settings)
-    assert f"warning: {path} line 2: [Splash] ExitButton's label is wider than its place" in report, report
+    assert f"warning: {path} line {line}: [Splash] ExitButton's label is wider than its place" in report, report
     assert "No problems found." not in report
+    assert (languages in report) if languages else ("note: values" not in report), report
