@@ -70,6 +70,8 @@ Title[de] = Himmelsschmiede
 Title[pt_BR] = Forja Celeste
 Title[pt] = Forja do Céu
 Picture[de] = splash-de.bmp
+Title[he] = סדנת השמיים
+CheckBox[uk] = Більше не показувати
 """
 NO_LOCALE = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": ""}
 PLAYER_LANGUAGES = [
@@ -77,6 +79,9 @@ PLAYER_LANGUAGES = [
     ("preview-names-one", {}, ["pt_br"], "Forja Celeste", False),
     ("preview-region-falls-back", {}, ["pt_PT"], "Forja do Céu", False),
     ("preview-german", {}, ["de"], "Himmelsschmiede", True),
+    # A right-to-left title, and a Cyrillic label beside the plain title.
+    ("preview-right-to-left", {}, ["he"], "סדנת השמיים", False),
+    ("preview-cyrillic-label", {}, ["uk"], "Skyforge", False),
 ] + ([] if ON_WINE else [
     ("german-locale", {"LANG": "de_AT.UTF-8"}, [], "Himmelsschmiede", True),
     # Each key on its own: no Portuguese picture, so the German one.
@@ -101,6 +106,10 @@ def test_the_splash_speaks_the_players_language(desktop, installation, run_front
     x, y, _, _ = desktop.client_rect(window)
     red = desktop.pixels(x + 10, y + 10, 1, 1)[0][0] == (255, 0, 0)
     assert red == german_picture
+    if ON_WINE:
+        # (GTK's controls are no X windows: their labels cannot be read back.)
+        checkbox = inspect_window(desktop, title=title)["children"][-1]["text"]
+        assert checkbox == ("Більше не показувати" if "uk" in arguments else "Don't display this screen again")
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
 
