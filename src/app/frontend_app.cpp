@@ -7,11 +7,15 @@
 #include "common/captured_log.h"
 #include "picture/picture_loader.h"
 #include "platform/platform.h"
+#include "settings/languages.h"
+#include "settings/setting_rules.h"
 #include "settings/settings_review.h"
 #include "splash/splash_frame.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/imagbmp.h>
@@ -42,6 +46,19 @@ void ShowRefusal(const wxString& refusal)
     wxLogChain alsoToStandardError(new wxLogStderr);
     wxLogError("%s", refusal);
     wxLog::FlushActive();
+}
+
+// The languages this start shows the splash in: a preview's own, when the
+// mod maker names one after the option ("--preview de"), else the player's
+// system's. None when the named one is no language.
+std::optional<std::vector<LanguageTag>> LanguagesOfStart(StartupMode mode, int argc, const wxString& secondArgument)
+{
+    if (mode != StartupMode::Preview || argc < 3)
+        return PlayerLanguages(platform::PlayerLocaleNames());
+    const std::optional<LanguageTag> language = ParseLocaleName(secondArgument);
+    if (!language)
+        return std::nullopt;
+    return std::vector<LanguageTag>{*language};
 }
 
 } // namespace
@@ -89,7 +106,15 @@ bool FrontendApp::OnInit()
         ShowRefusal(review.Refusal());
         return false;
     }
-    const Settings& settings = review.settings;
+    const std::optional<std::vector<LanguageTag>> languages = LanguagesOfStart(mode, argc, argc > 2 ? argv[2] : wxString());
+    if (!languages)
+    {
+        ShowRefusal(setting_rules::WithControlCharactersShown(
+            "\"" + wxString(argv[2]) + "\" names no language: name one as locale names do, such as de, pt_BR or "
+            "sr@latin"));
+        return false;
+    }
+    const Settings settings = review.SettingsFor(*languages);
     // The toolkit's log titles its dialog "<display name> Error", by default
     // after the program's file name: the window's title tells the player
     // whose message it is, the mod's and not some program's of its own.

@@ -8,6 +8,11 @@ public:
     FrontendApp();
     bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
+    // The splash is laid out left to right in every language: its picture
+    // and its controls' places are the mod's, whatever script the labels
+    // are in (the labels' own text runs as the platform draws it). Every
+    // window without a parent takes its direction from here.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 };
 
 wxDECLARE_APP(FrontendApp);

@@ -43,6 +43,16 @@ wxString Sentence(const wxString& path, int line, wxString clause)
     return subject + ": " + clause + end;
 }
 
+// A finding that another language's check may make again, said once.
+void AddOnce(SettingsFindings& findings, const CheckFinding& finding)
+{
+    const auto same = [&finding](const CheckFinding& other) {
+        return other.line == finding.line && other.sentence == finding.sentence;
+    };
+    if (std::none_of(findings.findings.begin(), findings.findings.end(), same))
+        findings.findings.push_back(finding);
+}
+
 void Add(SettingsFindings& findings, const SettingsReview& review, bool error, int line, const wxString& clause)
 {
     findings.findings.push_back({error, line, Sentence(review.path, line, clause)});
@@ -92,10 +102,8 @@ wxString MissingPicture(const Settings& settings)
 // The picture as the splash would load it, and its double-size copy as a
 // screen at twice the scale would: each refusal in the loader's own words
 // (they name the file's path), after the setting it comes from.
-void CheckPicture(const SettingsReview& review, SettingsFindings& findings)
+void CheckPicture(const SettingsReview& review, const Settings& settings, int line, SettingsFindings& findings)
 {
-    const Settings& settings = review.settings;
-    const int line = review.Written("Picture") ? review.LineOf("Picture") : review.LineOf("ModDirectory");
     const wxString setting = "[Splash] Picture " + settings.pictureName + " ";
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
     if (platform::OpenRegularFile(directory, settings.pictureName, platform::LinkAtName::Follow).status ==
@@ -174,9 +182,9 @@ void CheckPlainProgram(const SettingsReview& review, SettingsFindings& findings)
 // How the splash would lay its controls out for these settings: measured in
 // the mod maker's own fonts, against the picture the settings name. Each
 // finding names the key whose label pushed the layout.
-void CheckLayout(const SettingsReview& review, SettingsFindings& findings)
+void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& languages, SettingsFindings& findings)
 {
-    const Settings& settings = review.settings;
+    const Settings settings = review.SettingsFor(languages);
     // A picture that cannot be used is the check's own finding, not the log's.
     wxLogNull quiet;
     const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
@@ -185,9 +193,35 @@ void CheckLayout(const SettingsReview& review, SettingsFindings& findings)
         wxString key;
         finding.StartsWith("[Splash] ", &key);
         key = key.BeforeFirst('\'');
-        const int line = review.LineOf(key);
-        findings.findings.push_back({false, line, line > 0 ? Sentence(review.path, line, finding) : finding});
+        const int line = review.LineFor(key, languages);
+        AddOnce(findings, {false, line, line > 0 ? Sentence(review.path, line, finding) : finding});
     }
+}
+
+// The picture of each language the file gives one for, when it is not the
+// plain one.
+void CheckLanguagePictures(const SettingsReview& review, SettingsFindings& findings)
+{
+    std::vector<wxString> checked = {review.settings.pictureName};
+    for (const LanguageTag& language : review.Languages())
+    {
+        const Settings settings = review.SettingsFor({language});
+        if (std::find(checked.begin(), checked.end(), settings.pictureName) != checked.end())
+            continue;
+        checked.push_back(settings.pictureName);
+        CheckPicture(review, settings, review.LineFor("Picture", {language}), findings);
+    }
+}
+
+// Which languages have values of their own, for the report's end.
+wxString LanguagesServed(const SettingsReview& review)
+{
+    wxString names;
+    for (const LanguageTag& language : review.Languages())
+        names << (names.empty() ? "" : ", ") << language.Name();
+    if (names.empty())
+        return wxString();
+    return "note: values of their own for " + names + "; every other language gets the plain values.\n";
 }
 
 } // namespace
@@ -229,7 +263,11 @@ SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
     const bool known = !review.sectionsLost;
     if (!review.unreadable && !review.Refused("ModDirectory") && !review.Refused("Picture") &&
         (known || (review.Written("Picture") && review.Written("ModDirectory"))))
-        CheckPicture(review, findings);
+    {
+        CheckPicture(review, review.settings,
+                     review.Written("Picture") ? review.LineOf("Picture") : review.LineOf("ModDirectory"), findings);
+        CheckLanguagePictures(review, findings);
+    }
     if (!review.unreadable && !review.Refused("Program") && (known || review.Written("Program")))
     {
         const wxString& program = review.settings.gameProgram;
@@ -254,7 +292,15 @@ int ReportSettingsCheck(const wxString& unmeasured)
     SettingsFindings findings = CheckSettingsForMakers(review);
     const bool refused = !findings.Errors().empty();
     if (!refused && unmeasured.empty())
-        CheckLayout(review, findings);
+    {
+        // The plain labels, then each language's with its picture: each
+        // finding once.
+        CheckLayout(review, {}, findings);
+        for (const LanguageTag& language : review.Languages())
+            CheckLayout(review, {language}, findings);
+        std::stable_sort(findings.findings.begin(), findings.findings.end(),
+                         [](const CheckFinding& one, const CheckFinding& other) { return one.line < other.line; });
+    }
 
     // Paths, names and complaints alike may hold what a terminal would act
     // on: each line shows its control characters, as the refusal does.
@@ -265,6 +311,7 @@ int ReportSettingsCheck(const wxString& unmeasured)
     if (!unmeasured.empty())
         report << "note: the controls' layout was not checked: the labels' widths were not measured, as "
                << setting_rules::WithControlCharactersShown(unmeasured) << ".\n";
+    report << LanguagesServed(review);
     if (!refused)
         report << (findings.findings.empty() ? "No problems found.\n" : "Nothing refuses the start.\n");
     platform::ShowCheckReport(report, !refused);

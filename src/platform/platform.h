@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,5 +223,20 @@ bool IsOption(const wxString& argument, const wxString& name);
 // in one message window that lists them all. `passed` says whether nothing
 // refuses the start.
 void ShowCheckReport(const wxString& report, bool passed);
+
+// -- the player's languages (languages_posix.cpp, languages_windows.cpp) -----
+
+// The languages the player's system asks for, most wanted first, as the
+// system names them: on Windows the user's display languages ("pt-BR",
+// "sr-Latn-RS"), elsewhere the environment's locale names
+// (LocaleNamesFromEnvironment).
+std::vector<wxString> PlayerLocaleNames();
+
+// The environment's languages as gettext reads it (language_names.cpp, for
+// both platforms, given what it reads): LANGUAGE's list, then the messages'
+// locale (the first of LC_ALL, LC_MESSAGES and LANG that is set, empty
+// counting as unset), whether or not that locale is installed; nothing at all
+// when that locale is C or POSIX (C.UTF-8 too), or none is set.
+std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(const char*)>& variable);
 
 } // namespace platform

@@ -33,6 +33,13 @@ SettingKey TextKey(const char* section, const char* name)
     return {section, name, SetText<member, compiledIn>, TakeText<rule, member>};
 }
 
+// A row whose key may also be given for one language.
+SettingKey PerLanguage(SettingKey key)
+{
+    key.perLanguage = true;
+    return key;
+}
+
 // A rule with its length bound.
 template <wxString (*rule)(const wxString&, std::size_t), std::size_t maxLength>
 wxString Bounded(const wxString& value)
@@ -81,16 +88,17 @@ const std::vector<SettingKey>& SettingKeys()
         TextKey<&Settings::modDirectory, MOD_DIRECTORY, rules::CheckModDirectory>("Game", "ModDirectory"),
         {"Game", "Arguments", SetArgumentsForModDirectory, TakeText<rules::CheckGameArguments, &Settings::gameArguments>},
         {"Game", "WaitMilliseconds", SetWait, TakeWait},
-        TextKey<&Settings::pictureName, PICTURE, rules::CheckFileInModDirectory>("Splash", "Picture"),
+        PerLanguage(TextKey<&Settings::pictureName, PICTURE, rules::CheckFileInModDirectory>("Splash", "Picture")),
         TextKey<&Settings::markerName, MARKER, rules::CheckFileInModDirectory>("Splash", "Marker"),
-        TextKey<&Settings::title, TITLE, Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>>("Splash", "Title"),
-        TextKey<&Settings::exitButtonLabel, EXIT_BUTTON, Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>>(
-            "Splash", "ExitButton"),
-        TextKey<&Settings::webPageButtonLabel, WEB_PAGE_BUTTON,
-                Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>>("Splash", "WebPageButton"),
-        TextKey<&Settings::checkBoxLabel, CHECK_BOX, Bounded<rules::CheckLabel, rules::CHECK_BOX_LABEL_MAX_LENGTH>>(
-            "Splash", "CheckBox"),
-        TextKey<&Settings::webPageAddress, WEB_PAGE, rules::CheckWebPage>("Splash", "WebPage"),
+        PerLanguage(
+            TextKey<&Settings::title, TITLE, Bounded<rules::CheckText, rules::TITLE_MAX_LENGTH>>("Splash", "Title")),
+        PerLanguage(TextKey<&Settings::exitButtonLabel, EXIT_BUTTON,
+                            Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>>("Splash", "ExitButton")),
+        PerLanguage(TextKey<&Settings::webPageButtonLabel, WEB_PAGE_BUTTON,
+                            Bounded<rules::CheckLabel, rules::BUTTON_LABEL_MAX_LENGTH>>("Splash", "WebPageButton")),
+        PerLanguage(TextKey<&Settings::checkBoxLabel, CHECK_BOX,
+                            Bounded<rules::CheckLabel, rules::CHECK_BOX_LABEL_MAX_LENGTH>>("Splash", "CheckBox")),
+        PerLanguage(TextKey<&Settings::webPageAddress, WEB_PAGE, rules::CheckWebPage>("Splash", "WebPage")),
     };
     return keys;
 }

@@ -34,6 +34,10 @@ struct SettingKey
     // Takes `value`, as the file holds it, into `settings` when the key's
     // rule accepts it; else leaves `settings` alone and says why not.
     wxString (*take)(const wxString& value, Settings& settings);
+    // Whether the key may also be given for one language (Title[de]): the
+    // texts, the picture and the page; the game and the marker serve every
+    // language alike.
+    bool perLanguage = false;
 };
 
 // Every key, [Game]'s first, then [Splash]'s.

@@ -302,6 +302,41 @@ wxString ReviewValue(const SettingKey& key, const wxString& value, int line, Set
     return key.take(value, review.settings);
 }
 
+// A value written for one language, `name` being "Title[pt_BR]": refused
+// with what to write instead when its key serves every language alike or
+// its tag names no language; else taken by the key's rule. (The reader
+// takes names regardless of case, so Title[pt_br] after Title[pt_BR] is
+// its complaint of a key given twice.)
+void ReviewLanguageValue(const SettingKey& key, const wxString& name, const wxString& value, int line,
+                         SettingsReview& review)
+{
+    const wxString where = wxString("[") + key.section + "] " + name + " ";
+    const wxString tagText = name.AfterFirst('[').BeforeLast(']');
+    if (!key.perLanguage)
+    {
+        review.errors.push_back({where + "is the same in every language (one game and one marker serve them " +
+                                     "all): write " + key.name + " without [" + tagText + "]",
+                                 line});
+        return;
+    }
+    const std::optional<LanguageTag> tag =
+        name.EndsWith("]") && tagText.Find('[') == wxNOT_FOUND ? ParseLanguageTag(tagText) : std::nullopt;
+    if (!tag)
+    {
+        review.errors.push_back({where + "names no language: write a language as locale names write it, such as " +
+                                     key.name + "[de], " + key.name + "[pt_BR] or " + key.name + "[sr@latin]",
+                                 line});
+        return;
+    }
+    Settings scratch = review.settings;
+    if (const wxString reason = key.take(value, scratch); !reason.empty())
+    {
+        review.errors.push_back({where + reason, line});
+        return;
+    }
+    review.languageValues[key.name].push_back({*tag, value, line});
+}
+
 // Takes the keys of `section`, the reader's current path, into the review's
 // settings (naming each in `taken`), and every one that cannot be taken
 // into its errors.
@@ -318,18 +353,25 @@ void ReviewSection(wxFileConfig& config, const wxString& section, const LineInde
     for (const wxString& name : EntriesHere(config))
     {
         const int line = lines.Key(section, name);
-        const SettingKey* key = FindKey(section, name);
+        // A tag in brackets gives the key for one language.
+        const wxString keyName = name.BeforeFirst('[');
+        const SettingKey* key = FindKey(section, keyName);
         if (key == nullptr)
         {
             review.errors.push_back({"[" + section + "] " + name + " is no setting of that section" +
-                                         KeySuggestion(section, name),
+                                         KeySuggestion(section, keyName),
                                      line});
             continue;
         }
-        review.keyLines.emplace(key->name, line);
         wxString value;
         config.Read(name, &value);
         value.Trim(true);
+        if (keyName != name)
+        {
+            ReviewLanguageValue(*key, name, value, line, review);
+            continue;
+        }
+        review.keyLines.emplace(key->name, line);
         if (const wxString reason = ReviewValue(*key, value, line, review); !reason.empty())
         {
             review.errors.push_back({wxString("[") + key->section + "] " + key->name + " " + reason, line});
@@ -385,6 +427,8 @@ wxString SectionFor(const wxString& name)
     return ": move it under its section";
 }
 
+void ReviewMarkerName(SettingsReview& review);
+
 // Takes every key of the file into the review's settings, in the reader's
 // order, and notes everything wrong with them.
 void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& review)
@@ -417,6 +461,33 @@ void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& re
         return std::strcmp(key->name, "Arguments") == 0;
     });
     ReviewCommandLine(review, argumentsGiven);
+    ReviewMarkerName(review);
+}
+
+// The marker's mere presence silences every start after the wait, so a
+// marker named like a picture (in any case: Windows' names have none)
+// would never let the splash show.
+void ReviewMarkerName(SettingsReview& review)
+{
+    std::vector<wxString> pictures = {review.settings.pictureName};
+    if (const auto found = review.languageValues.find("Picture"); found != review.languageValues.end())
+    {
+        for (const LanguageValue& value : found->second)
+            pictures.push_back(value.value);
+    }
+    const wxString& marker = review.settings.markerName;
+    for (const wxString& picture : pictures)
+    {
+        if (marker.CmpNoCase(picture) == 0)
+        {
+            const int line = review.Written("Marker") ? review.LineOf("Marker") : review.LineOf("Picture");
+            review.errors.push_back({"[Splash] Marker " + marker + " is also the picture's name, so the picture " +
+                                         "itself would silence every start: give the marker a name of its own, " +
+                                         "such as seen.cfg",
+                                     line});
+            return;
+        }
+    }
 }
 
 // The review of the file's text.
@@ -444,6 +515,59 @@ int SettingsReview::LineOf(const wxString& key) const
 {
     const auto found = keyLines.find(key);
     return found == keyLines.end() ? 0 : found->second;
+}
+
+std::vector<LanguageTag> SettingsReview::Languages() const
+{
+    std::vector<LanguageValue> all;
+    for (const auto& [key, values] : languageValues)
+        all.insert(all.end(), values.begin(), values.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const LanguageValue& one, const LanguageValue& other) { return one.line < other.line; });
+    std::vector<LanguageTag> languages;
+    for (const LanguageValue& value : all)
+    {
+        if (std::find(languages.begin(), languages.end(), value.tag) == languages.end())
+            languages.push_back(value.tag);
+    }
+    return languages;
+}
+
+namespace
+{
+
+// The value of `key` a player of `languages` gets, when one of them chooses
+// one of the key's values for a language.
+const LanguageValue* ChosenValue(const std::map<wxString, std::vector<LanguageValue>>& languageValues,
+                                 const wxString& key, const std::vector<LanguageTag>& languages)
+{
+    const auto found = languageValues.find(key);
+    if (found == languageValues.end())
+        return nullptr;
+    std::vector<LanguageTag> tags;
+    for (const LanguageValue& value : found->second)
+        tags.push_back(value.tag);
+    const std::optional<std::size_t> chosen = ChooseTag(tags, languages);
+    return chosen ? &found->second[*chosen] : nullptr;
+}
+
+} // namespace
+
+Settings SettingsReview::SettingsFor(const std::vector<LanguageTag>& languages) const
+{
+    Settings chosen = settings;
+    for (const SettingKey& key : SettingKeys())
+    {
+        if (const LanguageValue* value = ChosenValue(languageValues, key.name, languages))
+            key.take(value->value, chosen);
+    }
+    return chosen;
+}
+
+int SettingsReview::LineFor(const wxString& key, const std::vector<LanguageTag>& languages) const
+{
+    const LanguageValue* value = ChosenValue(languageValues, key, languages);
+    return value ? value->line : LineOf(key);
 }
 
 wxString SettingsReview::Refusal() const

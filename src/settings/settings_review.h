@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/languages.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
@@ -14,6 +15,8 @@
 //   [Game]   Program, Arguments, ModDirectory, WaitMilliseconds
 //   [Splash] Picture, Marker, Title, ExitButton, WebPageButton, CheckBox, WebPage
 //
+// The texts, Picture and WebPage may also be given for one language, the
+// language in brackets as locale names write it (Title[pt_BR]; languages.h).
 // Every key is optional (names are not case-sensitive); what is left out
 // keeps its compiled-in value (setting_keys.h), and Arguments left out
 // follow ModDirectory. Values are taken as written: no quotes, escapes or
@@ -28,6 +31,14 @@
 struct SettingsFinding
 {
     wxString text;
+    int line = 0;
+};
+
+// A value the file gives a key for one language (Title[de] = ...).
+struct LanguageValue
+{
+    LanguageTag tag;
+    wxString value;
     int line = 0;
 };
 
@@ -51,6 +62,9 @@ struct SettingsReview
     // Each key the file gave a value to (its rule took it or not), by its
     // row's name, with its line.
     std::map<wxString, int> keyLines;
+    // The values given for one language, by the key's row name, each
+    // taken by the key's rule, in the file's order.
+    std::map<wxString, std::vector<LanguageValue>> languageValues;
     bool unreadable = false;
     bool sectionsLost = false;
 
@@ -61,6 +75,18 @@ struct SettingsReview
     // (0 when it did not).
     bool Written(const wxString& key) const { return LineOf(key) != 0; }
     int LineOf(const wxString& key) const;
+
+    // Every language the file gives a value for, in the order the file
+    // first names them.
+    std::vector<LanguageTag> Languages() const;
+
+    // What a player whose system asks for `languages` (most wanted first)
+    // gets: each key the value for the language that chooses it
+    // (ChooseTag), else its plain one.
+    Settings SettingsFor(const std::vector<LanguageTag>& languages) const;
+    // The line of the value of `key` that SettingsFor gives them (0 when the
+    // file did not write it).
+    int LineFor(const wxString& key, const std::vector<LanguageTag>& languages) const;
 
     // What a start shows when the file is refused: the file, the first
     // error, and that nothing starts, with control characters shown

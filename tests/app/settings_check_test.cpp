@@ -259,6 +259,21 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
              WriteFile("vostrelan/yorvex1@2x.bmp", Picture(4, 4));
          },
          None, 0, nullptr},
+        // Each language's picture, on the line that names it.
+        {"a language's missing picture", "[Splash]\nTitle[de] = Titel\nPicture[de] = splash-de.bmp\n", sound, Error, 3,
+         "[Splash] Picture splash-de.bmp is not in ./vostrelan: write the name of a picture that is there"},
+        {"a language's picture too wide", "[Splash]\nPicture[pt_BR] = wide.bmp\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/wide.bmp", Picture(4097, 1));
+         },
+         Error, 2, "[Splash] Picture wide.bmp cannot be shown"},
+        {"a language's sound picture", "[Splash]\nPicture[de] = splash-de.bmp\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/splash-de.bmp", Picture(2, 2));
+         },
+         None, 0, nullptr},
         // Programs, looked for where the launch looks.
         {"missing program in a folder", "[Game]\nProgram = bin\\mygame.exe\n", sound, Error, 2,
          "[Game] Program bin\\mygame.exe is not there: write its path from the installation's directory"},

@@ -13,7 +13,7 @@ import time
 import pytest
 
 from scenario import (EXIT, FRONTEND_SHORT_WAIT, GAME_COMMAND_LINE, LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE,
-                      SETTLE_S, START_TIMEOUT, place_program, press, tick_and_press_exit)
+                      PICTURE_SIZE, SETTLE_S, START_TIMEOUT, place_program, press, tick_and_press_exit)
 from support import SLOWDOWN
 from support.bmp import bmp24
 from support.desktop import wait_until
@@ -57,6 +57,59 @@ def test_preview_follows_the_settings_file(desktop, installation, run_frontend):
     run, window = preview(run_frontend, installation, SIXTY_SECONDS + "[Splash]\nTitle = Vorschau\n",
                            title="^Vorschau$")
     assert run.windows() == {window: "Vorschau"}
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+
+
+# One file for players of several languages, and what a player gets: the
+# system's languages (Linux: the environment as gettext reads it), or the one
+# a preview names after its option. The German picture is red all over.
+LANGUAGES_FILE = SIXTY_SECONDS + """[Splash]
+Title = Skyforge
+Title[de] = Himmelsschmiede
+Title[pt_BR] = Forja Celeste
+Title[pt] = Forja do Céu
+Picture[de] = splash-de.bmp
+Title[he] = סדנת השמיים
+CheckBox[uk] = Більше не показувати
+"""
+NO_LOCALE = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": ""}
+PLAYER_LANGUAGES = [
+    # (case, environment, the preview's arguments, title, German picture)
+    ("preview-names-one", {}, ["pt_br"], "Forja Celeste", False),
+    ("preview-region-falls-back", {}, ["pt_PT"], "Forja do Céu", False),
+    ("preview-german", {}, ["de"], "Himmelsschmiede", True),
+    # A right-to-left title, and a Cyrillic label beside the plain title.
+    ("preview-right-to-left", {}, ["he"], "סדנת השמיים", False),
+    ("preview-cyrillic-label", {}, ["uk"], "Skyforge", False),
+] + ([] if ON_WINE else [
+    ("german-locale", {"LANG": "de_AT.UTF-8"}, [], "Himmelsschmiede", True),
+    # Each key on its own: no Portuguese picture, so the German one.
+    ("language-list-first", {"LANGUAGE": "uk:pt_BR:de", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste", True),
+    ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True),
+    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False),
+    ("no-value-for-the-language", {"LANG": "uk_UA.UTF-8"}, [], "Skyforge", False),
+])
+
+
+@pytest.mark.parametrize("case, environment, arguments, title, german_picture", PLAYER_LANGUAGES,
+                         ids=[case[0] for case in PLAYER_LANGUAGES])
+def test_the_splash_speaks_the_players_language(desktop, installation, run_frontend, case, environment, arguments,
+                                                title, german_picture):
+    (installation.mod_dir / "splash-de.bmp").write_bytes(bmp24(*PICTURE_SIZE, pixel=lambda x, y: (255, 0, 0)))
+    installation.env.update(NO_LOCALE, **environment)
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text(LANGUAGES_FILE, encoding="utf-8")
+    run = run_frontend(program, arguments=["--preview", *arguments])
+    window = run.wait_for_splash(timeout=PREVIEW_TIMEOUT, title=f"^{title}$")
+
+    x, y, _, _ = desktop.client_rect(window)
+    red = desktop.pixels(x + 10, y + 10, 1, 1)[0][0] == (255, 0, 0)
+    assert red == german_picture
+    if ON_WINE:
+        # (GTK's controls are no X windows: their labels cannot be read back.)
+        checkbox = inspect_window(desktop, title=title)["children"][-1]["text"]
+        assert checkbox == ("Більше не показувати" if "uk" in arguments else "Don't display this screen again")
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
 
@@ -135,6 +188,8 @@ REFUSED = [
      [(1, '"ModDirectory" stands before any section ([Game] or [Splash]): move it under [Game].')]),
     ("misspelt-section", "[Game]\nWaitMilliseconds = 10\n[Splsh]\nPicture = skyforge.png\n",
      [(3, "[Splsh] is no section of these settings ([Game] or [Splash]); did you mean [Splash]?")]),
+    ("language-tags", "[Game]\nProgram[de] = spiel.exe\n[Splash]\nTitle[de-DE] = Titel\n",
+     [(2, "[Game] Program[de] is the same in every language"), (4, "[Splash] Title[de-DE] names no language")]),
 ]
 
 
@@ -235,9 +290,21 @@ def test_check_without_a_display_checks_all_but_the_layout(installation):
     assert installation.starts_of("quake3.exe") == []
 
 
-def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend):
-    status, report, settings = check(desktop, run_frontend, installation, "[Splash]\nExitButton = &" + "W" * 23 + "\n")
+# (case, settings, the line of the label that pushed, the languages noted)
+PUSHING_LABELS = [
+    ("plain", "[Splash]\nExitButton = &" + "W" * 23 + "\n", 2, None),
+    ("one-language-of-two", "[Splash]\nTitle[de] = Titel\nExitButton[de] = &" + "W" * 23 + "\nTitle[pt_BR] = T\n", 3,
+     "note: values of their own for de, pt_BR; every other language gets the plain values."),
+]
+
+
+@pytest.mark.parametrize("settings_text, line, languages", [case[1:] for case in PUSHING_LABELS],
+                         ids=[case[0] for case in PUSHING_LABELS])
+def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend, settings_text, line,
+                                                      languages):
+    status, report, settings = check(desktop, run_frontend, installation, settings_text)
     assert status == 0, report
     path = windows_path(settings) if ON_WINE else str(settings)
-    assert f"warning: {path} line 2: [Splash] ExitButton's label is wider than its place" in report, report
+    assert f"warning: {path} line {line}: [Splash] ExitButton's label is wider than its place" in report, report
     assert "No problems found." not in report
+    assert (languages in report) if languages else ("note: values" not in report), report

@@ -668,6 +668,28 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
          "WaitMilliseconds", 3, false},
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
+        {"marker named like the picture", "[Splash]\nMarker = YORVEX1.bmp\n",
+         "[Splash] Marker YORVEX1.bmp is also the picture's name", 2, false},
+        {"marker named like one language's picture", "[Splash]\nPicture[de] = seen.cfg\nMarker = seen.cfg\n",
+         "[Splash] Marker seen.cfg is also the picture's name", 3, false},
+        // Values for one language.
+        {"a key of the game", "[Game]\nProgram[de] = spiel.exe\n",
+         "[Game] Program[de] is the same in every language (one game and one marker serve them all): write Program "
+         "without [de]", 2, false},
+        {"the marker", "[Splash]\nMarker[de] = gesehen.cfg\n", "[Splash] Marker[de] is the same in every language", 2, false},
+        {"a Windows name", "[Splash]\nTitle[de-DE] = Titel\n",
+         "[Splash] Title[de-DE] names no language: write a language as locale names write it, such as Title[de], "
+         "Title[pt_BR] or Title[sr@latin]", 2, false},
+        {"a codeset", "[Splash]\nTitle[de_DE.UTF-8] = Titel\n", "[Splash] Title[de_DE.UTF-8] names no language", 2, false},
+        {"an empty tag", "[Splash]\n\nTitle[] = Titel\n", "[Splash] Title[] names no language", 3, false},
+        {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2, false},
+        {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2, false},
+        {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
+         "line 3: key 'Title[pt_br]' was first found at line 2", 3, false},
+        {"the key's own rule", "[Splash]\nTitle[de] =\n", "[Splash] Title[de] is empty", 2, false},
+        {"the page's rule", "[Splash]\nWebPage[de] = ftp://example.com/\n", "[Splash] WebPage[de] ", 2, false},
+        {"a misspelt key with a tag", "[Splash]\nTitel[de] = a\n",
+         "[Splash] Titel[de] is no setting of that section; did you mean Title?", 2, false},
     };
     for (const auto& item : cases)
     {
@@ -768,4 +790,61 @@ TEST_F(BesideTheProgram, TheSizeBoundLetsExactly64KiBThrough)
 int main(int argc, char** argv)
 {
     return RunTestsWithTheToolkit(argc, argv);
+}
+
+// -- values for one language ---------------------------------------------------
+
+const char LANGUAGES_FILE[] = "[Splash]\n"
+                              "Title = Skyforge\n"
+                              "Title[de] = Himmelsschmiede\n"
+                              "Title[pt_BR] = Forja Celeste\n"
+                              "Title[pt] = Forja do Céu\n"
+                              "Picture[de] = splash-de.png\n"
+                              "CheckBox[sr@latin] = Ne prikazuj više\n"
+                              "WebPage[pt_br] = https://example.com/pt?lang=br\n";
+
+TEST(LanguageValues, EachKeyTakesTheValueOfThePlayersFirstLanguageThatHasOne)
+{
+    const SettingsReview review = Parse(LANGUAGES_FILE);
+    ASSERT_TRUE(review.errors.empty()) << review.errors[0].text.utf8_str();
+    std::vector<std::string> served;
+    for (const LanguageTag& tag : review.Languages())
+        served.push_back(tag.Name().utf8_string());
+    EXPECT_EQ(served, (std::vector<std::string>{"de", "pt_BR", "pt", "sr@latin"}));
+
+    const Settings plain = review.SettingsFor({});
+    const std::string box = plain.checkBoxLabel.utf8_string();
+    const std::string page = plain.webPageAddress.utf8_string();
+    const struct
+    {
+        std::vector<wxString> player;
+        std::string title;
+        std::string picture;
+        std::string checkBox;
+        std::string page;
+    } cases[] = {
+        {{}, "Skyforge", "yorvex1.bmp", box, page},
+        {{"de_AT.UTF-8"}, "Himmelsschmiede", "splash-de.png", box,
+         page},
+        {{"pt_BR"}, "Forja Celeste", "yorvex1.bmp", box, "https://example.com/pt?lang=br"},
+        {{"pt_PT"}, "Forja do C\xc3\xa9u", "yorvex1.bmp", box,
+         page},
+        {{"sr_RS@latin"}, "Skyforge", "yorvex1.bmp", "Ne prikazuj vi\xc5\xa1\x65", page},
+        {{"uk_UA", "de"}, "Himmelsschmiede", "splash-de.png", box,
+         page},
+        // Each key on its own: Serbian has only the checkbox, German the title.
+        {{"sr@latin", "de"}, "Himmelsschmiede", "splash-de.png", "Ne prikazuj vi\xc5\xa1\x65",
+         page},
+    };
+    for (const auto& item : cases)
+    {
+        const Settings settings = review.SettingsFor(PlayerLanguages(item.player));
+        const std::string who = item.player.empty() ? "no language" : item.player.front().utf8_string();
+        EXPECT_EQ(settings.title.utf8_string(), item.title) << who;
+        EXPECT_EQ(settings.pictureName.utf8_string(), item.picture) << who;
+        EXPECT_EQ(settings.checkBoxLabel.utf8_string(), item.checkBox) << who;
+        EXPECT_EQ(settings.webPageAddress.utf8_string(), item.page) << who;
+    }
+    EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"pt_BR"})), 4);
+    EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"fr"})), 2);
 }
