@@ -145,7 +145,7 @@ bool FrontendApp::OnInit()
     // A failed load has already logged why; its empty image gives an empty
     // picture.
     const SplashPicture picture(LoadSplashPicture(*modDirectory, settings.pictureName), modDirectory,
-                                DoubleSizePicturePath(settings.pictureName));
+                                DoubleSizePictureName(settings.pictureName));
     SplashFrame* frame = new SplashFrame(nullptr, picture, settings, modDirectory,
                                          mode == StartupMode::Preview ? SplashFrame::MarkerUse::Never
                                                                       : SplashFrame::MarkerUse::Write);

@@ -102,9 +102,24 @@ wxString MissingPicture(const Settings& settings)
 // The picture as the splash would load it, and its double-size copy as a
 // screen at twice the scale would: each refusal in the loader's own words
 // (they name the file's path), after the setting it comes from.
+// The key that gave the picture on `line`: Picture, or Picture[de].
+wxString PictureKey(const SettingsReview& review, int line)
+{
+    const auto found = review.languageValues.find("Picture");
+    if (found != review.languageValues.end())
+    {
+        for (const LanguageValue& value : found->second)
+        {
+            if (value.line == line)
+                return "Picture[" + value.tag.Name() + "]";
+        }
+    }
+    return "Picture";
+}
+
 void CheckPicture(const SettingsReview& review, const Settings& settings, int line, SettingsFindings& findings)
 {
-    const wxString setting = "[Splash] Picture " + settings.pictureName + " ";
+    const wxString setting = "[Splash] " + PictureKey(review, line) + " " + settings.pictureName + " ";
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
     if (platform::OpenRegularFile(directory, settings.pictureName, platform::LinkAtName::Follow).status ==
         platform::OpenedFile::Status::Missing)
@@ -125,7 +140,7 @@ void CheckPicture(const SettingsReview& review, const Settings& settings, int li
         }
     }
     // A missing copy is allowed, and the loader says nothing of it.
-    const wxString doubleSize = DoubleSizePicturePath(settings.pictureName);
+    const wxString doubleSize = DoubleSizePictureName(settings.pictureName);
     const CapturedLog doubleRefusals;
     LoadDoubleSizePicture(directory, doubleSize, picture);
     if (!doubleRefusals.Messages().empty())

@@ -206,13 +206,6 @@ wxImage LoadSplashPicture(const platform::HeldDirectory& directory, const wxStri
                        directory.PathOf(name), WhenMissing::LogIt);
 }
 
-wxString DoubleSizePicturePath(const wxString& picturePath)
-{
-    wxFileName name(picturePath);
-    name.SetName(name.GetName() + "@2x");
-    return name.GetFullPath();
-}
-
 wxImage LoadDoubleSizePicture(const platform::HeldDirectory& directory, const wxString& name,
                               const wxImage& ordinary)
 {

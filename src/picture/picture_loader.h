@@ -28,10 +28,6 @@ wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, con
 wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
                             const PictureBounds& bounds);
 
-// Where a mod keeps the double-size copy of the picture at `picturePath` (a
-// path or a plain name): "@2x" before the name's extension (yorvex1@2x.bmp
-// beside yorvex1.bmp).
-wxString DoubleSizePicturePath(const wxString& picturePath);
 
 // The double-size copy of `ordinary`, the file `name` in `directory`, read
 // as any picture is and kept only when it is exactly twice as wide and twice

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <wx/filename.h>
+
 #include "platform/platform.h"
 #include "settings/setting_keys.h"
 
@@ -42,4 +44,11 @@ wxString Settings::LocalModDirectoryPath() const
 wxString Settings::LocalPicturePath() const
 {
     return platform::LocalPath(PicturePath());
+}
+
+wxString DoubleSizePictureName(const wxString& pictureName)
+{
+    wxFileName name(pictureName);
+    name.SetName(name.GetName() + "@2x");
+    return name.GetFullPath();
 }

@@ -8,6 +8,10 @@
 // settings file's program and arguments must fit it (settings_review.cpp).
 inline constexpr std::size_t COMMAND_LINE_CAPACITY = 4096;
 
+// Where a mod keeps the double-size copy of the picture `pictureName`: "@2x"
+// before the name's extension (yorvex1@2x.bmp beside yorvex1.bmp).
+wxString DoubleSizePictureName(const wxString& pictureName);
+
 // What one start of the front end uses: the compiled-in values (each key's
 // row in setting_keys.cpp), or a mod maker's settings file's replacements
 // for them (settings_review.h), already checked. Each member is named after

@@ -465,8 +465,8 @@ void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& re
 }
 
 // The marker's mere presence silences every start after the wait, so a
-// marker named like a picture (in any case: Windows' names have none)
-// would never let the splash show.
+// marker named like a picture or its double-size copy (in any case:
+// Windows' names have none) would never let the splash show.
 void ReviewMarkerName(SettingsReview& review)
 {
     std::vector<wxString> pictures = {review.settings.pictureName};
@@ -478,11 +478,11 @@ void ReviewMarkerName(SettingsReview& review)
     const wxString& marker = review.settings.markerName;
     for (const wxString& picture : pictures)
     {
-        if (marker.CmpNoCase(picture) == 0)
+        if (marker.CmpNoCase(picture) == 0 || marker.CmpNoCase(DoubleSizePictureName(picture)) == 0)
         {
             const int line = review.Written("Marker") ? review.LineOf("Marker") : review.LineOf("Picture");
-            review.errors.push_back({"[Splash] Marker " + marker + " is also the picture's name, so the picture " +
-                                         "itself would silence every start: give the marker a name of its own, " +
+            review.errors.push_back({"[Splash] Marker " + marker + " is also the name of the picture " + picture +
+                                         " or its double-size copy, which would silence every start: give the marker a name of its own, " +
                                          "such as seen.cfg",
                                      line});
             return;

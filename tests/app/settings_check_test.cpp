@@ -261,13 +261,13 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
          None, 0, nullptr},
         // Each language's picture, on the line that names it.
         {"a language's missing picture", "[Splash]\nTitle[de] = Titel\nPicture[de] = splash-de.bmp\n", sound, Error, 3,
-         "[Splash] Picture splash-de.bmp is not in ./vostrelan: write the name of a picture that is there"},
+         "[Splash] Picture[de] splash-de.bmp is not in ./vostrelan: write the name of a picture that is there"},
         {"a language's picture too wide", "[Splash]\nPicture[pt_BR] = wide.bmp\n",
          [&] {
              sound();
              WriteFile("vostrelan/wide.bmp", Picture(4097, 1));
          },
-         Error, 2, "[Splash] Picture wide.bmp cannot be shown"},
+         Error, 2, "[Splash] Picture[pt_BR] wide.bmp cannot be shown"},
         {"a language's sound picture", "[Splash]\nPicture[de] = splash-de.bmp\n",
          [&] {
              sound();

@@ -669,9 +669,11 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"command line too long: the arguments' line", "[Game]\nProgram = a.exe\nArguments=" + std::string(4090, 'x') +
          "\n", "[Game] Program and Arguments make", 3, false},
         {"marker named like the picture", "[Splash]\nMarker = YORVEX1.bmp\n",
-         "[Splash] Marker YORVEX1.bmp is also the picture's name", 2, false},
+         "[Splash] Marker YORVEX1.bmp is also the name of the picture yorvex1.bmp", 2, false},
         {"marker named like one language's picture", "[Splash]\nPicture[de] = seen.cfg\nMarker = seen.cfg\n",
-         "[Splash] Marker seen.cfg is also the picture's name", 3, false},
+         "[Splash] Marker seen.cfg is also the name of the picture seen.cfg", 3, false},
+        {"marker named like a double-size copy", "[Splash]\nPicture[de] = de.png\nMarker = DE@2x.png\n",
+         "[Splash] Marker DE@2x.png is also the name of the picture de.png or its double-size copy", 3, false},
         // Values for one language.
         {"a key of the game", "[Game]\nProgram[de] = spiel.exe\n",
          "[Game] Program[de] is the same in every language (one game and one marker serve them all): write Program "
