@@ -481,4 +481,4 @@ def test_the_settings_file_is_found_beside_a_program_whose_path_is_not_utf8(desk
     settings.write_text("[Splash]\nTitel = Burgfest\n")
     status, report = check_report(desktop, run_frontend("./frontend", cwd=directory, arguments=["--check"]))
     assert status == 1, report
-    assert "frontend.ini: [Splash] Titel is no setting of that section" in report, report
+    assert "frontend.ini line 2: [Splash] Titel is no setting of that section" in report, report
