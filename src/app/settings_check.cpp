@@ -213,6 +213,19 @@ void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& l
     }
 }
 
+// A marker already in the mod directory (left from the mod maker's own
+// tries) silences every start there, and every player's if it ships.
+void CheckNoMarkerShipped(const SettingsReview& review, SettingsFindings& findings)
+{
+    const Settings& settings = review.settings;
+    const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
+    if (!platform::CanReadRegularFile(directory, settings.markerName))
+        return;
+    Add(findings, review, false, review.LineOf("Marker"),
+        "[Splash] Marker " + settings.markerName + " is already in " + settings.LocalModDirectoryPath() +
+            ": a start there ends without the splash; delete it, and leave it out of the release");
+}
+
 // The picture of each language the file gives one for, when it is not the
 // plain one.
 void CheckLanguagePictures(const SettingsReview& review, SettingsFindings& findings)
@@ -283,6 +296,8 @@ SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
                      review.Written("Picture") ? review.LineOf("Picture") : review.LineOf("ModDirectory"), findings);
         CheckLanguagePictures(review, findings);
     }
+    if (!review.unreadable && !review.Refused("ModDirectory") && !review.Refused("Marker") && known)
+        CheckNoMarkerShipped(review, findings);
     if (!review.unreadable && !review.Refused("Program") && (known || review.Written("Program")))
     {
         const wxString& program = review.settings.gameProgram;

@@ -274,6 +274,13 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
              WriteFile("vostrelan/splash-de.bmp", Picture(2, 2));
          },
          None, 0, nullptr},
+        // The marker left from a try, which would silence the splash.
+        {"marker already there", "[Splash]\n\nMarker = seen.cfg\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/seen.cfg", "x");
+         },
+         Warning, 3, "[Splash] Marker seen.cfg is already in ./vostrelan: a start there ends without the splash"},
         // Programs, looked for where the launch looks.
         {"missing program in a folder", "[Game]\nProgram = bin\\mygame.exe\n", sound, Error, 2,
          "[Game] Program bin\\mygame.exe is not there: write its path from the installation's directory"},
