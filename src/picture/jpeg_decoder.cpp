@@ -94,7 +94,8 @@ void CountScanWork(JpegDecoding* decoding)
     const long long blocks = static_cast<long long>(decompressor.MCUs_per_row) * decompressor.MCU_rows_in_scan *
                              decompressor.blocks_in_MCU;
     decoding->work += blocks * (band + JPEG_BLOCK_WORK);
-    const long long work = decoding->work + static_cast<long long>(position - decoding->firstScanData);
+    const long long work =
+        decoding->work + JPEG_BYTE_WORK * static_cast<long long>(position - decoding->firstScanData);
     const long long allowed = MaxJpegDecodingWork(decoding->bounds);
     if (work <= allowed)
         return;

@@ -76,21 +76,24 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 
 // The decoding work a JPEG may take, counted before each scan is decoded,
 // the same on every machine: each block a scan covers counts the
-// coefficients of the scan's band (all 64 in a sequential scan) and two more
-// for the block itself, and each byte of the scans' data counts as one
-// (libjpeg decodes long codes bit by bit: the costliest coefficients are the
-// longest). A progressive file may send a band again in scan after scan, with
-// a few bits a block, so neither the length bound nor the scan count holds
-// this cost. The bound is sixteen passes over every coefficient of one
-// colour of the largest picture (the bounds' largest, so that the fuzzers'
-// controls scale it). libjpeg's own progressive script takes 7.2 such passes
-// for a colour picture and 12.3 for CMYK, and their data up to a few more
-// (a CMYK picture of the largest size at quality 100, 14.6 in all). The
-// costliest crafted file within the bound takes the loader about 1.5 s of
-// CPU, three times the largest progressive picture (bench/RESULTS.md and
+// coefficients of the scan's band (all 64 in a sequential scan) and four
+// more for the block itself, and each byte of the scans' data counts as two
+// (libjpeg decodes codes longer than eight bits bit by bit, so a file of the
+// longest codes spends most of its time on its bytes). A progressive file
+// may send a band again in scan after scan, with a few bits a block, so
+// neither the length bound nor the scan count holds this cost. The bound is
+// seventeen passes over every coefficient of one colour of the largest
+// picture (the bounds' largest, so that the fuzzers' controls scale it).
+// libjpeg's own progressive script takes 7.8 such passes for a colour
+// picture at quality 90 and 13.8 for CMYK, 15.9 for a CMYK picture of the
+// largest size at quality 100. The weights are measured: per unit, a block
+// of a DC scan, a coefficient and a byte of long codes cost the loader about
+// the same, so the costliest crafted files of each kind within the bound
+// take about the same time (bench/RESULTS.md and
 // bench/results/png-jpeg-bound.md have the figures).
-inline constexpr long long JPEG_BLOCK_WORK = 2;
-inline constexpr long long JPEG_PASSES_ALLOWED = 16;
+inline constexpr long long JPEG_BLOCK_WORK = 4;
+inline constexpr long long JPEG_BYTE_WORK = 2;
+inline constexpr long long JPEG_PASSES_ALLOWED = 17;
 
 // One pass's work: one colour of a picture of `blocks` blocks, every
 // coefficient.

@@ -325,16 +325,18 @@ def crafted_progressive(width, height, components, code_length, dc_scans, ac_sca
 
 
 # The decoding work the loader allows a JPEG (src/picture/picture_bounds.h):
-# sixteen passes over every coefficient of one colour of the largest
-# picture, a block's coefficients and two more.
-MAX_JPEG_WORK = 16 * (4096 * 2304 // 64) * (64 + 2)
+# seventeen passes over every coefficient of one colour of the largest
+# picture, a block's coefficients and four more; each byte of scan data
+# counts two.
+BLOCK_WORK, BYTE_WORK = 4, 2
+MAX_JPEG_WORK = 17 * (4096 * 2304 // 64) * (64 + BLOCK_WORK)
 
 
 def decoding_work(jpeg):
     """The work the loader counts for each scan of a JPEG of 1 x 1 sampling,
     as the scan's header is read: every scan's blocks so far, each block its
-    band's coefficients and two more, and the bytes from the first scan's
-    data to the end of this scan's header."""
+    band's coefficients and four more, and twice the bytes from the first
+    scan's data to the end of this scan's header."""
     offset, blocks, progressive, counted, first_data, work = 2, None, False, 0, None, []
     while jpeg[offset + 1] != 0xD9:
         marker = jpeg[offset + 1]
@@ -348,8 +350,8 @@ def decoding_work(jpeg):
             continue
         first_data = offset if first_data is None else first_data
         start, end = body[1 + 2 * body[0]], body[2 + 2 * body[0]]
-        counted += body[0] * blocks * ((end - start + 1 if progressive else 64) + 2)
-        work.append(counted + offset - first_data)
+        counted += body[0] * blocks * ((end - start + 1 if progressive else 64) + BLOCK_WORK)
+        work.append(counted + BYTE_WORK * (offset - first_data))
         # The scan's data runs to the next marker that is neither a stuffed
         # zero nor a restart marker.
         offset = jpeg.index(b"\xff", offset)
