@@ -1,7 +1,10 @@
 #include "settings/languages.h"
 
+#include "settings/three_letter_codes.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include <wx/arrstr.h>
@@ -110,6 +113,16 @@ std::optional<LanguageTag> ParseLanguageTag(const wxString& text)
     tag.region.MakeUpper();
     tag.modifier.MakeLower();
     return tag;
+}
+
+wxString TwoLetterCode(const wxString& language)
+{
+    const std::string letters = language.Lower().utf8_string();
+    const auto found = std::lower_bound(
+        THREE_LETTER_CODES.begin(), THREE_LETTER_CODES.end(), letters,
+        [](const ThreeLetterCode& code, const std::string& wanted) { return code.threeLetters < wanted; });
+    return found != THREE_LETTER_CODES.end() && found->threeLetters == letters ? wxString(found->twoLetters)
+                                                                               : wxString();
 }
 
 std::optional<LanguageTag> ParseLocaleName(const wxString& name)

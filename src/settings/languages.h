@@ -22,6 +22,11 @@ struct LanguageTag
 // A key's tag as the mod maker wrote it; none when it is not one.
 std::optional<LanguageTag> ParseLanguageTag(const wxString& text);
 
+// The two-letter code of a language written with its three-letter ISO 639-2
+// code (deu or ger: de), or an empty string: locale names, and so the
+// player's languages, write those languages with two letters only.
+wxString TwoLetterCode(const wxString& language);
+
 // One of the player's languages as the system names it: a locale name such
 // as de_DE.UTF-8 or sr_RS@latin, whose codeset does not count, or a Windows
 // name such as pt-BR, sr-Latn-RS or es-419, whose script gives the modifier

@@ -304,9 +304,11 @@ wxString ReviewValue(const SettingKey& key, const wxString& value, int line, Set
 
 // A value written for one language, `name` being "Title[pt_BR]": refused
 // with what to write instead when its key serves every language alike or
-// its tag names no language; else taken by the key's rule. (The reader
-// takes names regardless of case, so Title[pt_br] after Title[pt_BR] is
-// its complaint of a key given twice.)
+// its tag names no language; else taken by the key's rule, with a warning
+// when its language has two letters and the tag wrote three (deu, ger),
+// which no player's language matches. (The reader takes names regardless
+// of case, so Title[pt_br] after Title[pt_BR] is its complaint of a key
+// given twice.)
 void ReviewLanguageValue(const SettingKey& key, const wxString& name, const wxString& value, int line,
                          SettingsReview& review)
 {
@@ -335,6 +337,11 @@ void ReviewLanguageValue(const SettingKey& key, const wxString& name, const wxSt
         return;
     }
     review.languageValues[key.name].push_back({*tag, value, line});
+    if (const wxString twoLetters = TwoLetterCode(tag->language); !twoLetters.empty())
+        review.warnings.push_back({where + "names its language with three letters, as no player's locale does: " +
+                                       "write " + key.name + "[" + twoLetters +
+                                       tagText.Mid(tag->language.length()) + "]",
+                                   line});
 }
 
 // Takes the keys of `section`, the reader's current path, into the review's

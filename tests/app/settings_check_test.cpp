@@ -274,6 +274,13 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
              WriteFile("vostrelan/splash-de.bmp", Picture(2, 2));
          },
          None, 0, nullptr},
+        // A language in three letters, which no player's locale names.
+        {"a language in three letters", "[Splash]\nTitle[ger] = Titel\n", sound, Warning, 2,
+         "[Splash] Title[ger] names its language with three letters, as no player's locale does: write Title[de]."},
+        {"a language in three letters with a region", "[Splash]\nCheckBox[fra_CA@x] = Non\n", sound, Warning, 2,
+         "[Splash] CheckBox[fra_CA@x] names its language with three letters, as no player's locale does: write "
+         "CheckBox[fr_CA@x]."},
+        {"a language that has three letters only", "[Splash]\nTitle[fil] = Pamagat\n", sound, None, 0, nullptr},
         // The marker left from a try, which would silence the splash.
         {"marker already there", "[Splash]\n\nMarker = seen.cfg\n",
          [&] {

@@ -74,30 +74,57 @@ Title[he] = סדנת השמיים
 CheckBox[uk] = Більше не показувати
 """
 NO_LOCALE = {"LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": "", "LANG": ""}
+UKRAINIAN = "Більше не показувати"
+ENGLISH = "Don't display this screen again"
 PLAYER_LANGUAGES = [
-    # (case, environment, the preview's arguments, title, German picture)
-    ("preview-names-one", {}, ["pt_br"], "Forja Celeste", False),
-    ("preview-region-falls-back", {}, ["pt_PT"], "Forja do Céu", False),
-    ("preview-german", {}, ["de"], "Himmelsschmiede", True),
+    # (case, environment, the preview's arguments, title, German picture,
+    # the check box's label)
+    ("preview-names-one", {}, ["pt_br"], "Forja Celeste", False, ENGLISH),
+    ("preview-region-falls-back", {}, ["pt_PT"], "Forja do Céu", False, ENGLISH),
+    ("preview-german", {}, ["de"], "Himmelsschmiede", True, ENGLISH),
     # A right-to-left title, and a Cyrillic label beside the plain title.
-    ("preview-right-to-left", {}, ["he"], "סדנת השמיים", False),
-    ("preview-cyrillic-label", {}, ["uk"], "Skyforge", False),
+    ("preview-right-to-left", {}, ["he"], "סדנת השמיים", False, ENGLISH),
+    ("preview-cyrillic-label", {}, ["uk"], "Skyforge", False, UKRAINIAN),
+    # The system's language: Wine reports the one of the environment's
+    # locale, when that locale is installed (wine_locales below).
+    ("german-locale", {"LANG": "de_AT.UTF-8"}, [], "Himmelsschmiede", True, ENGLISH),
+    ("region-over-language", {"LANG": "pt_BR.UTF-8"}, [], "Forja Celeste", False, ENGLISH),
+    # No title for the language: the plain one, beside its own label.
+    ("no-value-for-the-language", {"LANG": "uk_UA.UTF-8"}, [], "Skyforge", False, UKRAINIAN),
 ] + ([] if ON_WINE else [
-    ("german-locale", {"LANG": "de_AT.UTF-8"}, [], "Himmelsschmiede", True),
     # Each key on its own: no Portuguese picture, so the German one.
-    ("language-list-first", {"LANGUAGE": "uk:pt_BR:de", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste", True),
-    ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True),
-    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False),
-    ("no-value-for-the-language", {"LANG": "uk_UA.UTF-8"}, [], "Skyforge", False),
+    ("language-list-first", {"LANGUAGE": "uk:pt_BR:de", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste", True,
+     UKRAINIAN),
+    ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True,
+     ENGLISH),
+    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False, ENGLISH),
 ])
 
 
-@pytest.mark.parametrize("case, environment, arguments, title, german_picture", PLAYER_LANGUAGES,
+@pytest.fixture(scope="module")
+def wine_locales(tmp_path_factory):
+    """A directory for LOCPATH with the locales the rows name, made once:
+    Wine takes the user's language from the environment's locale only when
+    that locale is installed, and a fresh machine has few. (On Linux the
+    environment alone counts, installed or not.)"""
+    directory = tmp_path_factory.mktemp("locales")
+    names = {name for _, environment, *_ in PLAYER_LANGUAGES for key, name in environment.items()
+             if key != "LANGUAGE" and name}
+    for name in sorted(names):
+        language, charmap = name.split(".")
+        subprocess.run(["localedef", "-i", language, "-f", charmap, str(directory / name)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return directory
+
+
+@pytest.mark.parametrize("case, environment, arguments, title, german_picture, label", PLAYER_LANGUAGES,
                          ids=[case[0] for case in PLAYER_LANGUAGES])
-def test_the_splash_speaks_the_players_language(desktop, installation, run_frontend, case, environment, arguments,
-                                                title, german_picture):
+def test_the_splash_speaks_the_players_language(request, desktop, installation, run_frontend, case, environment,
+                                                arguments, title, german_picture, label):
     (installation.mod_dir / "splash-de.bmp").write_bytes(bmp24(*PICTURE_SIZE, pixel=lambda x, y: (255, 0, 0)))
     installation.env.update(NO_LOCALE, **environment)
+    if ON_WINE and environment:
+        installation.env["LOCPATH"] = str(request.getfixturevalue("wine_locales"))
     program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
     settings.write_text(LANGUAGES_FILE, encoding="utf-8")
     run = run_frontend(program, arguments=["--preview", *arguments])
@@ -109,7 +136,7 @@ def test_the_splash_speaks_the_players_language(desktop, installation, run_front
     if ON_WINE:
         # (GTK's controls are no X windows: their labels cannot be read back.)
         checkbox = inspect_window(desktop, title=title)["children"][-1]["text"]
-        assert checkbox == ("Більше не показувати" if "uk" in arguments else "Don't display this screen again")
+        assert checkbox == label
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
 

@@ -64,6 +64,32 @@ TEST(LanguageTags, OfThePlayersLocalesLeaveOutCodesetAndTheCLocale)
     }
 }
 
+// A tag's language in three letters where locale names write two: the
+// table's first and last rows, the bibliographic codes beside the others,
+// and languages that have three letters only.
+TEST(LanguageTags, ThreeLettersThatLocaleNamesWriteWithTwo)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        // the tag's language, its two-letter code ("" when it has none)
+        {"deu", "de"},
+        {"ger", "de"},
+        {"fra", "fr"},
+        {"fre", "fr"},
+        {"ces", "cs"},
+        {"cze", "cs"},
+        {"aar", "aa"},
+        {"zul", "zu"},
+        {"aaa", ""},
+        {"zzz", ""},
+        {"fil", ""},
+        {"ast", ""},
+        {"de", ""},
+        {"", ""},
+    };
+    for (const auto& [language, twoLetters] : cases)
+        EXPECT_EQ(TwoLetterCode(language).utf8_string(), twoLetters) << language;
+}
+
 TEST(PlayerLanguages, FromTheEnvironmentAsGettextReadsIt)
 {
     using Environment = std::map<std::string, const char*>;
