@@ -11,6 +11,11 @@ runs. Writes bench/results/picture-stages.md.
 
     scripts/lib/python bench/picture_stages.py RUNS LINUX_BUILD [WINDOWS_BUILD]
 
+On Linux it also runs the same build with glibc's malloc asking for
+transparent huge pages (GLIBC_TUNABLES, an experiment only: the program
+reads no such setting of its own), which shows how much of each stage is
+the system handing out fresh memory.
+
 Each BUILD is a release build with -DFRONTEND_BENCH=ON (for Windows,
 scripts/build-windows -DFRONTEND_BENCH=ON): bench/picture_stages in it.
 """
@@ -32,12 +37,18 @@ from wine_timing import WineScreen
 
 READING = "## Reading the profile"
 SMALL = "Linux, 1920 x 1080 screen"
+HUGE = "Linux, huge pages (experiment)"
+HUGE_PAGES = "glibc.malloc.hugetlb=1"
 # What each platform's section measures.
 PLATFORMS = {
     "Linux": "The release build on Xvfb 4400 x 4500: the picture fits, nothing is resampled.",
     SMALL: "The same build on a 1920 x 1080 Xvfb, where the picture is resampled to fit the screen. The "
            "screen's pixels are not compared with the file's here: the run ends with the first paint handled "
            "(\"first paint, on to the screen\" is 0 by definition).",
+    HUGE: f"The same build on the 4400 x 4500 Xvfb with `GLIBC_TUNABLES={HUGE_PAGES}`: glibc's malloc "
+          "asks for transparent huge pages (the system's setting here is `madvise`) for its large blocks, so a "
+          "fresh buffer of tens of megabytes is handed out in 2 MiB pages, not 4 KiB ones. An experiment, not "
+          "a way the program runs: it shows how much of each stage is the first touch of fresh memory.",
     "Windows, under Wine": "The Windows release build under Wine on Xvfb 4400 x 4500: the picture fits.",
 }
 RESULTS = REPO / "bench" / "results" / "picture-stages.md"
@@ -260,7 +271,8 @@ def main():
         small = SmallScreen()
         screens.append(small.desktop)
         platforms = {"Linux": (linux, linux_command, linux.desktop.env, True),
-                     SMALL: (small, linux_command, small.desktop.env, False)}
+                     SMALL: (small, linux_command, small.desktop.env, False),
+                     HUGE: (linux, linux_command, dict(linux.desktop.env, GLIBC_TUNABLES=HUGE_PAGES), True)}
         if "Windows, under Wine" in builds:
             wine = WineScreen()
             screens.append(wine)
