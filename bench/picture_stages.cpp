@@ -2,8 +2,11 @@
 // own loader pieces, splash picture and splash window, called in the order
 // the program calls them (picture_loader.cpp's LoadPicture, then
 // FrontendApp's SplashPicture and SplashFrame), each stage stamped with the
-// platform's monotonic clock. Only the stamps are added; the program itself
-// is left as it is. bench/picture_stages.py runs it and reads the stamps.
+// platform's monotonic clock. The program itself is left as it is. What
+// differs from its path, so that the stages can be told apart: the screen's
+// size is asked, the picture resampled where it does not fit and its bitmap
+// made before the window, whose constructor then finds the bitmap made.
+// bench/picture_stages.py runs it and reads the stamps.
 //
 //     picture_stages DIRECTORY NAME STAMPS [--loader]
 //
