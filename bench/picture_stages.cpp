@@ -1,0 +1,267 @@
+// Where the time of the splash picture goes, stage by stage: the front end's
+// own loader pieces, splash picture and splash window, called in the order
+// the program calls them (picture_loader.cpp's LoadPicture, then
+// FrontendApp's SplashPicture and SplashFrame), each stage stamped with the
+// platform's monotonic clock. The program itself is left as it is. What
+// differs from its path, so that the stages can be told apart: the screen's
+// size is asked, the picture resampled where it does not fit and its bitmap
+// made before the window, whose constructor then finds the bitmap made.
+// bench/picture_stages.py runs it and reads the stamps.
+//
+//     picture_stages DIRECTORY NAME STAMPS [--loader]
+//
+// shows the picture NAME of DIRECTORY as the front end's window does and,
+// once the window has handled its first paint, writes one line per stamp
+// to the file STAMPS: the stamp's name and the clock in nanoseconds. With
+// --loader the picture is loaded by the loader's one call
+// (LoadSplashPicture) instead of stage by stage, to show that the stages
+// add up to it.
+#include "picture/bmp_decoder.h"
+#include "picture/bmp_structure.h"
+#include "picture/compressed_picture.h"
+#include "picture/decoded_pixels.h"
+#include "picture/jpeg_decoder.h"
+#include "picture/picture_bounds.h"
+#include "picture/picture_headers.h"
+#include "picture/picture_kinds.h"
+#include "picture/picture_loader.h"
+#include "picture/png_decoder.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "splash/control_layout.h"
+#include "splash/picture_fit.h"
+#include "splash/picture_resample.h"
+#include "splash/splash_frame.h"
+#include "splash/splash_picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/display.h>
+#include <wx/file.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <time.h>
+#endif
+
+namespace
+{
+
+// The clock the driver compares with its own: CLOCK_MONOTONIC_RAW on Linux;
+// the performance counter under Windows, which Wine takes from the same
+// clock (picture_stages.py checks that each run's stamps fall between its
+// start and its picture on the screen).
+long long Now()
+{
+#ifdef _WIN32
+    LARGE_INTEGER count;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<long long>(static_cast<double>(count.QuadPart) * 1e9 / static_cast<double>(frequency.QuadPart));
+#else
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_RAW, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+#endif
+}
+
+std::vector<std::pair<std::string, long long>>& Stamps()
+{
+    static std::vector<std::pair<std::string, long long>> stamps;
+    return stamps;
+}
+
+void Stamp(const char* name)
+{
+    Stamps().emplace_back(name, Now());
+}
+
+// The process's image loaded, its libraries with it: the first code of ours.
+const bool PROCESS_STARTED = (Stamp("process"), true);
+
+void Fail(const char* why)
+{
+    std::fprintf(stderr, "picture_stages: %s\n", why);
+    std::exit(2);
+}
+
+// The whole file read as the loader reads it (OpenPicture, LengthOf,
+// ReadHeaders, ReadUpTo): its headers first and judged, on as far as the
+// kind's header needs, then the rest. The reads are stamped "read", the
+// judgements "judged", each time one ends.
+struct FileBytes
+{
+    std::unique_ptr<unsigned char[]> data;
+    std::size_t size;
+};
+
+// Like the loader's buffer, not zeroed before the file's bytes fill it.
+FileBytes ReadPicture(const platform::HeldDirectory& directory, const wxString& name)
+{
+    platform::OpenedFile opened = platform::OpenRegularFile(directory, name, platform::LinkAtName::Follow);
+    if (!opened.file)
+        Fail("the picture cannot be opened");
+    const wxFileOffset length = opened.file->Length();
+    if (length == wxInvalidOffset)
+        Fail("the picture's length is unknown");
+    const std::size_t fileSize = static_cast<std::size_t>(length);
+    FileBytes contents{std::unique_ptr<unsigned char[]>(new unsigned char[std::max<std::size_t>(fileSize, 1)]), 0};
+    auto readUpTo = [&](std::size_t size) {
+        const std::size_t held = contents.size;
+        if (size > held &&
+            opened.file->Read(contents.data.get() + held, size - held) != static_cast<ssize_t>(size - held))
+            Fail("the picture cannot be read");
+        contents.size = size;
+        Stamp("read");
+    };
+    readUpTo(std::min(fileSize, BMP_HEADERS_SIZE));
+    const PictureKind& kind = RecognisePictureKind(contents.data.get(), contents.size);
+    if (kind.readHeader == nullptr)
+        Fail("the picture is of no kind the front end shows");
+    for (;;)
+    {
+        const PictureHeader header = kind.readHeader(contents.data.get(), contents.size,
+                                                     static_cast<long long>(fileSize), SplashPictureBounds());
+        Stamp("judged");
+        if (header.verdict == PictureHeader::Verdict::Sound)
+            break;
+        if (header.verdict == PictureHeader::Verdict::Refused || header.bytesNeeded > fileSize)
+            Fail("the picture's header is refused");
+        readUpTo(std::min(fileSize, std::max(header.bytesNeeded, 2 * contents.size)));
+    }
+    readUpTo(fileSize);
+    return contents;
+}
+
+// The kind's decoder as the loader's dispatch calls it (DecodeBmpFile,
+// DecodeCompressedFile): the whole file's check, stamped "checked", then
+// the decoding into the image, stamped "decoded" once the file's bytes are
+// let go, as the loader lets them go when it returns.
+wxImage CheckAndDecode(FileBytes contents)
+{
+    const unsigned char* data = contents.data.get();
+    const std::size_t size = contents.size;
+    const PictureBounds bounds = SplashPictureBounds();
+    wxImage image;
+    if (data[0] == 'B')
+    {
+        if (FindBmpDamage(data, size, size).Refused())
+            Fail("the BMP is refused");
+        Stamp("checked");
+        image = DecodeBmp(data, size);
+    }
+    else
+    {
+        const Compressed format = data[0] == 0x89 ? Compressed::Png : Compressed::Jpeg;
+        const PictureHeader header =
+            ReadCompressedFileHeader(format, data, size, static_cast<long long>(size), bounds);
+        if (header.verdict != PictureHeader::Verdict::Sound ||
+            (format == Compressed::Png && !PngDataLengthRefusal(header, data, size).empty()))
+            Fail("the picture is refused");
+        Stamp("checked");
+        DecodedPixels pixels;
+        if (!(format == Compressed::Png ? DecodePng : DecodeJpeg)(data, size, bounds, &pixels))
+            Fail("the picture cannot be decoded");
+        image.Create(pixels.width, pixels.height, pixels.rgb, false);
+        if (pixels.alpha)
+            image.SetAlpha(pixels.alpha, false);
+    }
+    contents.data.reset();
+    Stamp("decoded");
+    return image;
+}
+
+// The picture's size in the window, as SplashFrame::PlaceEverything finds
+// it before the window is on the screen (the frame's decoration is then
+// the allowance), at a scale of 1.
+wxSize ShownSize(const wxSize& picture)
+{
+    const wxSize room = wxDisplay(0u).GetClientArea().GetSize() -
+                        wxSize(FRAME_ALLOWANCE_WIDTH, FRAME_ALLOWANCE_HEIGHT + CONTROL_BAND_HEIGHT);
+    return FitPicture(picture, room);
+}
+
+void WriteStamps(const wxString& path)
+{
+    FILE* out = std::fopen(path.utf8_str(), "w");
+    if (out == nullptr)
+        Fail("the stamps cannot be written");
+    for (const auto& [name, at] : Stamps())
+        std::fprintf(out, "%s %lld\n", name.c_str(), at);
+    std::fclose(out);
+}
+
+class StagesApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        Stamp("toolkit");
+        if (argc < 4)
+            Fail("usage: picture_stages DIRECTORY NAME STAMPS [--loader]");
+        m_stampsPath = argv[3];
+        const Settings settings;
+        const auto directory = std::make_shared<const platform::HeldDirectory>(argv[1]);
+        wxImage image;
+        if (argc > 4 && argv[4] == "--loader")
+        {
+            image = LoadSplashPicture(*directory, argv[2]);
+            Stamp("loaded");
+        }
+        else
+            image = CheckAndDecode(ReadPicture(*directory, argv[2]));
+        if (!image.IsOk())
+            Fail("no picture");
+
+        // Resampled once before the window is made, where the picture does
+        // not fit the screen; the window then shows it as it is.
+        const wxSize shown = ShownSize(image.GetSize());
+        if (shown != image.GetSize())
+            image = ResampledPicture(image, shown);
+        Stamp("resampled");
+        SplashPicture picture(image, directory, DoubleSizePictureName(argv[2]));
+        image = wxImage();
+        // The bitmap the window's constructor asks for, made first here so
+        // that it can be stamped apart: the window then finds it made.
+        picture.BitmapFor(shown, 1.0);
+        Stamp("bitmap");
+
+        SplashFrame* frame = new SplashFrame(nullptr, picture, settings, directory, SplashFrame::MarkerUse::Never);
+        Stamp("window");
+        // The window must have found the picture's size as ShownSize did,
+        // or it made a bitmap of its own.
+        if (frame->GetClientSize().y != shown.y + CONTROL_BAND_HEIGHT)
+            Fail("the window's picture is not the one stamped");
+        frame->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            if (!m_painting)
+            {
+                m_painting = true;
+                Stamp("paint");
+                CallAfter([this] {
+                    Stamp("painted");
+                    WriteStamps(m_stampsPath);
+                });
+            }
+            event.Skip();
+        });
+        SetTopWindow(frame);
+        return true;
+    }
+
+private:
+    wxString m_stampsPath;
+    bool m_painting = false;
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(StagesApp);
