@@ -6,8 +6,9 @@ a game directory beside the game's own files; the programs in them carry no
 path of the machine that built them; both archives carry the notices of what
 the programs link, which the README lists, and the README's players' part
 speaks a player's words; a signed frontend.exe checks out against its certificate,
-has the Authenticode digest of the unsigned reproducible one, and runs, and
-no program the packaging starts sees the signing password. The account that
+has the Authenticode digest of the unsigned reproducible one (and runs:
+test_signed_program.py), and no program the packaging starts sees the
+signing password. The account that
 builds the second clone has no toolkit cache of its own and may not write
 root's."""
 
@@ -24,7 +25,6 @@ from pathlib import Path
 
 import pytest
 
-from scenario import SHIPPED_START_TIMEOUT
 from support import REPO, SLOWDOWN
 
 PASSWORD = "throwaway-Secret-4711"
@@ -427,6 +427,12 @@ def signed_package(certificate, releases, tmp_path_factory):
     unpacked_dir = tmp_path_factory.mktemp("unpacked")
     with zipfile.ZipFile(archive) as zipped:
         zipped.extractall(unpacked_dir)
+    # For test_signed_program.py, which runs it once the Windows build's
+    # stand-ins are there.
+    kept = os.environ.get("FRONTEND_SIGNED_RELEASE")
+    if kept:
+        Path(kept).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(unpacked_dir / "frontend.exe", kept)
     return unpacked_dir / "frontend.exe", children.read_text()
 
 
@@ -478,10 +484,3 @@ def test_the_signed_program_has_the_digest_of_the_unsigned_one(releases, signed_
     path.write_bytes(unsigned)
     assert authenticode_digest(path, tmp_path) == authenticode_digest(signed_release, tmp_path)
 
-
-def test_the_signed_program_runs(desktop, installation, run_frontend, signed_release):
-    run = run_frontend(executable=signed_release)
-    window = run.wait_for_splash(timeout=SHIPPED_START_TIMEOUT)
-    desktop.request_close(window)
-    assert run.wait_for_exit() == 0
-    assert len(installation.starts_of("quake3.exe")) == 1
