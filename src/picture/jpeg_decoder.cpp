@@ -30,8 +30,7 @@ struct JpegDecoding
     unsigned char* row; // one CMYK row, converted into `out->rgb`
     DecodedPixels* out;
     int countedScan;              // the last scan whose work is in `work`
-    std::size_t firstScanData;    // where the first scan's data begins
-    long long work;               // every counted scan's blocks and coefficients
+    long long work;               // the bytes and every counted scan's blocks and coefficients
 };
 
 JpegDecoding* DecodingOf(j_common_ptr common)
@@ -75,39 +74,44 @@ long long TenthsOver(const jpeg_decompress_struct& decompressor, long long work,
 
 // libjpeg calls the monitor before each row of blocks it reads, so each scan
 // is counted once its header is read and before any of its data is decoded.
-// Then libjpeg has read the file exactly to the end of that header, in any
-// release (it never reads past a marker in a scan's data), so the bytes from
-// the first scan's data to here, every scan's data but this one's, count
-// too. The blocks are a product of a few thousand at the most (the size
-// bound holds before decoding starts), and the sum stops at the bound: long
-// long holds both.
+// The bytes count once, at the first scan: everything from the end of its
+// header to the end of the file, which holds every scan's data, the last
+// one's too (libjpeg has read exactly to the end of that header then, in any
+// release: it never reads past a marker). The blocks are a product of a few
+// thousand at the most (the size bound holds before decoding starts), the
+// bytes are the file's, and the sum stops at the bound: long long holds it.
 void CountScanWork(JpegDecoding* decoding)
 {
     const jpeg_decompress_struct& decompressor = decoding->decompressor;
     if (decompressor.input_scan_number == decoding->countedScan)
         return;
-    const std::size_t position = static_cast<std::size_t>(decompressor.src->next_input_byte - decoding->data);
     if (decoding->countedScan == 0)
-        decoding->firstScanData = position;
+    {
+        const std::size_t position = static_cast<std::size_t>(decompressor.src->next_input_byte - decoding->data);
+        decoding->work += JPEG_BYTE_WORK * static_cast<long long>(decoding->size - position);
+    }
     decoding->countedScan = decompressor.input_scan_number;
     const long long band = decompressor.progressive_mode ? decompressor.Se - decompressor.Ss + 1 : DCTSIZE2;
     const long long blocks = static_cast<long long>(decompressor.MCUs_per_row) * decompressor.MCU_rows_in_scan *
                              decompressor.blocks_in_MCU;
     decoding->work += blocks * (band + JPEG_BLOCK_WORK);
-    const long long work =
-        decoding->work + JPEG_BYTE_WORK * static_cast<long long>(position - decoding->firstScanData);
+    const long long work = decoding->work;
     const long long allowed = MaxJpegDecodingWork(decoding->bounds);
     if (work <= allowed)
         return;
-    char message[sizeof decoding->out->reason];
+    // Room for figures of any length; the real ones fit the reason.
+    char message[2 * sizeof decoding->out->reason];
     // Up for the file, down for the bound: the two never read the same.
     const long long over = TenthsOver(decompressor, work, true);
     const long long most = TenthsOver(decompressor, allowed, false);
+    char scans[64];
+    std::snprintf(scans, sizeof scans, "first %d scans take", decompressor.input_scan_number);
     std::snprintf(message, sizeof message,
-                  "the JPEG picture's first %d scans take the work of decoding it %lld.%lld times over, more "
-                  "than the %lld.%lld times a splash of its size and colours may take: save it as a baseline JPEG "
-                  "or with fewer progressive scans",
-                  decompressor.input_scan_number, over / 10, over % 10, most / 10, most % 10);
+                  "the JPEG picture's %s the work of decoding it %lld.%lld times over, more than the %lld.%lld "
+                  "times a splash of its size and colours may take: save it as a baseline JPEG or with fewer "
+                  "progressive scans",
+                  decompressor.input_scan_number == 1 ? "data takes" : scans, over / 10, over % 10, most / 10,
+                  most % 10);
     decoding->out->reasonSaysWhatToDo = true;
     RefuseAndJump(decoding, message);
 }

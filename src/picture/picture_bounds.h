@@ -77,9 +77,10 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 // The decoding work a JPEG may take, counted before each scan is decoded,
 // the same on every machine: each block a scan covers counts the
 // coefficients of the scan's band (all 64 in a sequential scan) and four
-// more for the block itself, and each byte of the scans' data counts as two
-// (libjpeg decodes codes longer than eight bits bit by bit, so a file of the
-// longest codes spends most of its time on its bytes). A progressive file
+// more for the block itself, and each byte from the first scan's data to the
+// file's end counts as two (libjpeg decodes codes longer than eight bits bit
+// by bit, so a file of the longest codes spends most of its time on its
+// bytes; the last scan's data counts as much as the others'). A progressive file
 // may send a band again in scan after scan, with a few bits a block, so
 // neither the length bound nor the scan count holds this cost. The bound is
 // seventeen passes over every coefficient of one colour of the largest

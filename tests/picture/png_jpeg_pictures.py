@@ -335,8 +335,8 @@ MAX_JPEG_WORK = 17 * (4096 * 2304 // 64) * (64 + BLOCK_WORK)
 def decoding_work(jpeg):
     """The work the loader counts for each scan of a JPEG of 1 x 1 sampling,
     as the scan's header is read: every scan's blocks so far, each block its
-    band's coefficients and four more, and twice the bytes from the first
-    scan's data to the end of this scan's header."""
+    band's coefficients and four more, and twice the bytes from the end of
+    the first scan's header to the end of the file."""
     offset, blocks, progressive, counted, first_data, work = 2, None, False, 0, None, []
     while jpeg[offset + 1] != 0xD9:
         marker = jpeg[offset + 1]
@@ -351,7 +351,7 @@ def decoding_work(jpeg):
         first_data = offset if first_data is None else first_data
         start, end = body[1 + 2 * body[0]], body[2 + 2 * body[0]]
         counted += body[0] * blocks * ((end - start + 1 if progressive else 64) + BLOCK_WORK)
-        work.append(counted + BYTE_WORK * (offset - first_data))
+        work.append(counted + BYTE_WORK * (len(jpeg) - first_data))
         # The scan's data runs to the next marker that is neither a stuffed
         # zero nor a restart marker.
         offset = jpeg.index(b"\xff", offset)

@@ -10,9 +10,9 @@ import subprocess
 
 import pytest
 
-from picture.png_jpeg_pictures import (CONVERT, HEIGHT, WIDTH, TOO_MUCH_WORK, at_the_work_bound, crafted_progressive,
-                                       encoded_pictures, grey_rows, hostile_pictures, metadata_chunks, pattern, png,
-                                       reference_pixels)
+from picture.png_jpeg_pictures import (BYTE_WORK, CONVERT, HEIGHT, MAX_JPEG_WORK, WIDTH, TOO_MUCH_WORK,
+                                       at_the_work_bound, crafted_progressive, decoding_work, encoded_pictures,
+                                       grey_rows, hostile_pictures, metadata_chunks, pattern, png, reference_pixels)
 from picture.test_pictures import (RUN_IDS, RUNS, assert_opened_once, assert_refused_for_their_reasons, load_all,
                                    wine_prefix)
 from support import SLOWDOWN
@@ -114,7 +114,10 @@ def test_the_largest_pictures_a_splash_may_be_are_shown(largest, build, wine_pre
 def at_the_work_bound_files(tmp_path_factory):
     """The costliest JPEGs of the largest size for their length: the same
     scan of every colour's DC coefficient again and again, one bit a block,
-    as many times as the work bound allows and once more; colour and CMYK."""
+    as many times as the work bound allows and once more; colour and CMYK.
+    And the bytes: one such scan with as many bytes behind it as the bound
+    allows, and one more, which only a count of the last scan's data (and
+    whatever follows it) sees."""
     directory = tmp_path_factory.mktemp("work-bound")
     expected = {}
     for name, components in [("colour", 3), ("cmyk", 4)]:
@@ -122,6 +125,13 @@ def at_the_work_bound_files(tmp_path_factory):
         (directory / f"{name}-within.jpg").write_bytes(within)
         (directory / f"{name}-over.jpg").write_bytes(over)
         expected.update({f"{name}-within.jpg": "4096x2304", f"{name}-over.jpg": "empty"})
+    one_scan = crafted_progressive(4096, 2304, 3, 1, 1, 0)
+    room = (MAX_JPEG_WORK - decoding_work(one_scan)[-1]) // BYTE_WORK
+    for name, length in [("bytes-within.jpg", room), ("bytes-over.jpg", room + 1)]:
+        content = one_scan + bytes(length)
+        assert (decoding_work(content)[-1] <= MAX_JPEG_WORK) == (length == room)
+        (directory / name).write_bytes(content)
+    expected.update({"bytes-within.jpg": "4096x2304", "bytes-over.jpg": "empty"})
     return directory, expected
 
 
