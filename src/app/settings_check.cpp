@@ -209,7 +209,17 @@ void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& l
         finding.StartsWith("[Splash] ", &key);
         key = key.BeforeFirst('\'');
         const int line = review.LineFor(key, languages);
-        AddOnce(findings, {false, line, line > 0 ? Sentence(review.path, line, finding) : finding});
+        // A language's own label is named with its tag: "[Splash] CheckBox[uk]'s label ...".
+        wxString named = finding;
+        if (const auto values = review.languageValues.find(key); values != review.languageValues.end())
+        {
+            for (const LanguageValue& value : values->second)
+            {
+                if (value.line == line)
+                    named.Replace("[Splash] " + key + "'s", "[Splash] " + key + "[" + value.tag.Name() + "]'s", false);
+            }
+        }
+        AddOnce(findings, {false, line, line > 0 ? Sentence(review.path, line, named) : named});
     }
 }
 

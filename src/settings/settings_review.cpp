@@ -278,6 +278,18 @@ std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<Se
     return config;
 }
 
+// Why `value` of `key` cannot be used, taking it into `settings` when it
+// can: a comment after it or quotes around it are a mistake, not a part of
+// a name, a label or a page.
+wxString TakeValue(const SettingKey& key, const wxString& value, Settings& settings)
+{
+    if (const wxString reason = setting_rules::CheckNoComment(value); !reason.empty())
+        return reason;
+    if (const wxString reason = setting_rules::CheckNotQuoted(value); !reason.empty())
+        return reason;
+    return key.take(value, settings);
+}
+
 // Why `value` of `key`, on `line`, cannot be used (taking it into
 // `settings` when it can), or an empty string. The arguments go to the game
 // as written, where ';' and quotes may mean something: a comment-like part
@@ -285,13 +297,7 @@ std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<Se
 wxString ReviewValue(const SettingKey& key, const wxString& value, int line, SettingsReview& review)
 {
     if (std::strcmp(key.name, "Arguments") != 0)
-    {
-        if (const wxString reason = setting_rules::CheckNoComment(value); !reason.empty())
-            return reason;
-        if (const wxString reason = setting_rules::CheckNotQuoted(value); !reason.empty())
-            return reason;
-        return key.take(value, review.settings);
-    }
+        return TakeValue(key, value, review.settings);
     if (const wxString comment = setting_rules::CommentLikePart(value); !comment.empty())
         review.warnings.push_back({"[Game] Arguments end with \"" + comment +
                                        "\", which the game receives as arguments; if it is a comment, "
@@ -330,8 +336,15 @@ void ReviewLanguageValue(const SettingKey& key, const wxString& name, const wxSt
                                  line});
         return;
     }
+    if (value.empty())
+    {
+        review.errors.push_back({where + "is empty: write a value, or remove the line to give this language the "
+                                         "plain " + key.name,
+                                 line});
+        return;
+    }
     Settings scratch = review.settings;
-    if (const wxString reason = key.take(value, scratch); !reason.empty())
+    if (const wxString reason = TakeValue(key, value, scratch); !reason.empty())
     {
         review.errors.push_back({where + reason, line});
         return;
@@ -435,6 +448,7 @@ wxString SectionFor(const wxString& name)
 }
 
 void ReviewMarkerName(SettingsReview& review);
+void ReviewPlainValues(SettingsReview& review);
 
 // Takes every key of the file into the review's settings, in the reader's
 // order, and notes everything wrong with them.
@@ -469,6 +483,27 @@ void ReviewKeys(wxFileConfig& config, const LineIndex& lines, SettingsReview& re
     });
     ReviewCommandLine(review, argumentsGiven);
     ReviewMarkerName(review);
+    ReviewPlainValues(review);
+}
+
+// A key written for some languages but not plainly leaves every other
+// language the compiled-in value, which is hardly what a mod maker who
+// translated it meant.
+void ReviewPlainValues(SettingsReview& review)
+{
+    for (const auto& [key, values] : review.languageValues)
+    {
+        if (review.Written(key))
+            continue;
+        // Only [Splash]'s keys take a language.
+        wxString languages;
+        for (const LanguageValue& value : values)
+            languages << (languages.empty() ? "" : ", ") << value.tag.Name();
+        review.warnings.push_back({"[Splash] " + key + " is written for " + languages +
+                                       " only: every other language gets the compiled-in " + key + "; write a plain " +
+                                       key + " = ... for them",
+                                   values.front().line});
+    }
 }
 
 // The marker's mere presence silences every start after the wait, so a

@@ -260,27 +260,36 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
          },
          None, 0, nullptr},
         // Each language's picture, on the line that names it.
-        {"a language's missing picture", "[Splash]\nTitle[de] = Titel\nPicture[de] = splash-de.bmp\n", sound, Error, 3,
+        {"a language's missing picture",
+         "[Splash]\nTitle = Title\nTitle[de] = Titel\nPicture = yorvex1.bmp\nPicture[de] = splash-de.bmp\n", sound,
+         Error, 5,
          "[Splash] Picture[de] splash-de.bmp is not in ./vostrelan: write the name of a picture that is there"},
-        {"a language's picture too wide", "[Splash]\nPicture[pt_BR] = wide.bmp\n",
+        {"a language's picture too wide", "[Splash]\nPicture = yorvex1.bmp\nPicture[pt_BR] = wide.bmp\n",
          [&] {
              sound();
              WriteFile("vostrelan/wide.bmp", Picture(4097, 1));
          },
-         Error, 2, "[Splash] Picture[pt_BR] wide.bmp cannot be shown"},
-        {"a language's sound picture", "[Splash]\nPicture[de] = splash-de.bmp\n",
+         Error, 3, "[Splash] Picture[pt_BR] wide.bmp cannot be shown"},
+        {"a language's sound picture", "[Splash]\nPicture = yorvex1.bmp\nPicture[de] = splash-de.bmp\n",
          [&] {
              sound();
              WriteFile("vostrelan/splash-de.bmp", Picture(2, 2));
          },
          None, 0, nullptr},
         // A language in three letters, which no player's locale names.
-        {"a language in three letters", "[Splash]\nTitle[ger] = Titel\n", sound, Warning, 2,
+        {"a language in three letters", "[Splash]\nTitle = Title\nTitle[ger] = Titel\n", sound, Warning, 3,
          "[Splash] Title[ger] names its language with three letters, as no player's locale does: write Title[de]."},
-        {"a language in three letters with a region", "[Splash]\nCheckBox[fra_CA@x] = Non\n", sound, Warning, 2,
+        {"a language in three letters with a region", "[Splash]\nCheckBox = No\nCheckBox[fra_CA@x] = Non\n", sound,
+         Warning, 3,
          "[Splash] CheckBox[fra_CA@x] names its language with three letters, as no player's locale does: write "
          "CheckBox[fr_CA@x]."},
-        {"a language that has three letters only", "[Splash]\nTitle[fil] = Pamagat\n", sound, None, 0, nullptr},
+        {"a language that has three letters only", "[Splash]\nTitle = Title\nTitle[fil] = Pamagat\n", sound, None, 0,
+         nullptr},
+        // A key translated but given no plain value, which leaves every other
+        // language the compiled-in one.
+        {"a key only for some languages", "[Splash]\nTitle[de] = Titel\nTitle[pt_BR] = Forja\n", sound, Warning, 2,
+         "[Splash] Title is written for de, pt_BR only: every other language gets the compiled-in Title; write a "
+         "plain Title = ... for them."},
         // The marker left from a try, which would silence the splash.
         {"marker already there", "[Splash]\n\nMarker = seen.cfg\n",
          [&] {
