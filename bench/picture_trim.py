@@ -77,7 +77,9 @@ def main():
         for kind in pictures:
             for name in builds:
                 values = [run[row] for run in figures[(kind, name)]]
-                cells.append(f"{statistics.median(values):.0f} ({min(values):.0f}-{max(values):.0f})")
+                digits = 1 if row == PEAK else 0
+                cells.append(f"{statistics.median(values):.{digits}f} "
+                             f"({min(values):.{digits}f}-{max(values):.{digits}f})")
         print(f"| {row} | " + " | ".join(cells) + " |")
 
 

@@ -17,11 +17,12 @@ void ReleaseImage(guchar* WXUNUSED(pixels), gpointer image)
 
 } // namespace
 
-// The toolkit's conversion copies the image into a new pixbuf, three bytes a
-// pixel, row by row; an opaque image is already that, rows of three bytes a
-// pixel, so a pixbuf over its buffer is the same picture without the copy.
-// An image with alpha or a mask is kept apart by the toolkit (an alpha plane,
-// a mask surface): it takes the toolkit's way.
+// The toolkit's conversion (wxGTK 3.2's wxBitmap::CreateFromImage) copies
+// the image into a new pixbuf, three bytes a pixel, row by row; an opaque
+// image is already that, rows of three bytes a pixel, so a pixbuf over its
+// buffer is the same picture without the copy. An image with alpha or a mask
+// is kept apart by the toolkit (an alpha plane, a mask surface): it takes
+// the toolkit's way.
 wxBitmap ScreenBitmap(const wxImage& image, double logicalScale)
 {
     if (!image.IsOk() || image.HasAlpha() || image.HasMask())
