@@ -78,8 +78,9 @@ STAGES = [
      "where the picture does not fit, `ResampledPicture` to that size. The program asks the screen in the "
      "window's constructor; here the first asking is stamped in this stage, and the window asks again"),
     ("conversion to bitmap",
-     "`SplashPicture::BitmapFor` at the window's size and a scale of 1: the toolkit's bitmap from the "
-     "image (`wxBitmap(image, wxBITMAP_SCREEN_DEPTH, 1)`), the image let go. The window's constructor "
+     "`SplashPicture::BitmapFor` at the window's size and a scale of 1: the screen's bitmap from the "
+     "image (`platform::ScreenBitmap`: on Linux an opaque picture's pixbuf over the image's own buffer, "
+     "else the toolkit's `wxBitmap(image, wxBITMAP_SCREEN_DEPTH, 1)`), the image let go. The window's constructor "
      "then finds that bitmap made (the program checks that the window's picture is the size stamped)"),
     ("window creation",
      "`new SplashFrame(...)` to its return, after `Show(true)`: the frame, the strip, the buttons and the "

@@ -20,4 +20,4 @@ ensure_packages() {
 }
 
 # What building the Linux program needs.
-LINUX_BUILD_PACKAGES=(cmake make g++ libwxgtk3.2-dev libpng-dev libjpeg-dev)
+LINUX_BUILD_PACKAGES=(cmake make g++ pkg-config libwxgtk3.2-dev libgdk-pixbuf-2.0-dev libpng-dev libjpeg-dev)

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/file.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 // What the rest of the front end needs from the platform it runs on. Each
@@ -238,5 +240,15 @@ std::vector<wxString> PlayerLocaleNames();
 // counting as unset), whether or not that locale is installed; nothing at all
 // when that locale is C or POSIX (C.UTF-8 too), or none is set.
 std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(const char*)>& variable);
+
+// -- the screen's bitmaps (bitmap_posix.cpp, bitmap_windows.cpp) --------------
+
+// The bitmap the screen draws `image` from, for a window whose logical pixels
+// are `logicalScale` of the screen's: the same pixels as the toolkit's own
+// conversion gives. Where the platform's bitmap can be the image's own
+// pixels (GTK: an opaque image, held in a pixbuf over its buffer), the
+// bitmap shares that buffer and keeps it until the bitmap goes, with no copy
+// of a picture of tens of megabytes; elsewhere it is the toolkit's copy.
+wxBitmap ScreenBitmap(const wxImage& image, double logicalScale);
 
 } // namespace platform

@@ -31,7 +31,7 @@ const wxBitmap& SplashPicture::BitmapFor(const wxSize& pixels, double logicalSca
     const bool asItIs = source.GetSize() == pixels;
     // Resampled once here, not stretched by the platform when drawing: a
     // stretch picks pixels and blurs or jags the picture.
-    m_bitmap = wxBitmap(asItIs ? source : ResampledPicture(source, pixels), wxBITMAP_SCREEN_DEPTH, logicalScale);
+    m_bitmap = platform::ScreenBitmap(asItIs ? source : ResampledPicture(source, pixels), logicalScale);
     m_bitmapPixels = pixels;
     m_bitmapScale = logicalScale;
     if (asItIs && &source == &m_ordinary)
