@@ -317,21 +317,23 @@ def test_check_without_a_display_checks_all_but_the_layout(installation):
     assert installation.starts_of("quake3.exe") == []
 
 
-# (case, settings, the line of the label that pushed, the languages noted)
+# (case, settings, the line of the label that pushed, its key as named, the
+# languages noted)
 PUSHING_LABELS = [
-    ("plain", "[Splash]\nExitButton = &" + "W" * 23 + "\n", 2, None),
-    ("one-language-of-two", "[Splash]\nTitle[de] = Titel\nExitButton[de] = &" + "W" * 23 + "\nTitle[pt_BR] = T\n", 3,
+    ("plain", "[Splash]\nExitButton = &" + "W" * 23 + "\n", 2, "ExitButton", None),
+    ("one-language-of-two", "[Splash]\nTitle = Skyforge\nExitButton = &Exit\nTitle[de] = Titel\nExitButton[de] = &" +
+     "W" * 23 + "\nTitle[pt_BR] = T\n", 5, "ExitButton[de]",
      "note: values of their own for de, pt_BR; every other language gets the plain values."),
 ]
 
 
-@pytest.mark.parametrize("settings_text, line, languages", [case[1:] for case in PUSHING_LABELS],
+@pytest.mark.parametrize("settings_text, line, key, languages", [case[1:] for case in PUSHING_LABELS],
                          ids=[case[0] for case in PUSHING_LABELS])
-def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend, settings_text, line,
+def test_check_names_the_label_that_pushed_the_layout(desktop, installation, run_frontend, settings_text, line, key,
                                                       languages):
     status, report, settings = check(desktop, run_frontend, installation, settings_text)
     assert status == 0, report
     path = windows_path(settings) if ON_WINE else str(settings)
-    assert f"warning: {path} line {line}: [Splash] ExitButton's label is wider than its place" in report, report
+    assert f"warning: {path} line {line}: [Splash] {key}'s label is wider than its place" in report, report
     assert "No problems found." not in report
     assert (languages in report) if languages else ("note: values" not in report), report

@@ -23,10 +23,12 @@
 namespace
 {
 
+// Whole: the check's report in its message window runs to thousands of
+// characters.
 std::wstring TextOf(HWND window)
 {
-    wchar_t text[512] = L"";
-    GetWindowTextW(window, text, 512);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
