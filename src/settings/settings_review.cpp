@@ -225,26 +225,67 @@ wxString CheckEncoding(std::string& text)
     return wxString();
 }
 
-// The reader's complaint in the words of the other refusals, with the line
-// it names.
-SettingsFinding AsRefusal(wxString complaint)
+// The file's line of each line the toolkit's reader numbers, in order: it
+// drops empty lines (and ends a line at "\r", "\n" or "\r\n"), so its
+// numbers fall behind the file's at the first blank line.
+std::vector<int> LinesTheReaderNumbers(const std::string& text)
 {
+    std::vector<int> lines;
+    int line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+    {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r')
+            continue;
+        if (i > start)
+            lines.push_back(line);
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+        if (i < text.size() && text[i] == '\n')
+            ++line;
+        start = i + 1;
+    }
+    return lines;
+}
+
+// A complaint of the toolkit's reader as a finding on the file's own line,
+// `lines` being LinesTheReaderNumbers: "line 5: '=' expected", "unexpected
+// character x at line 5". A key given twice is said as the file's mistake.
+SettingsFinding AsRefusal(wxString complaint, const std::vector<int>& lines)
+{
+    const auto fileLine = [&lines](unsigned long counted) {
+        return counted >= 1 && counted <= lines.size() ? lines[counted - 1] : 0;
+    };
     // The reader names the file it read from, here none.
     complaint.Replace("file '', ", "");
     complaint.Replace("file '': ", "");
-    // wxFileConfig::Parse (wxWidgets 3.2.2) counts the first of two equal
-    // keys from 0 and the second from 1: "line 3: key 'a' was first found at
-    // line 1" means line 2.
-    unsigned long firstLine = 0;
-    const wxString firstFound = "was first found at line ";
-    if (complaint.AfterLast(' ').BeforeFirst('.').ToULong(&firstLine) && complaint.Contains(firstFound))
-        complaint = complaint.BeforeLast(' ') + " " + wxString::Format("%lu", firstLine + 1);
     if (complaint.EndsWith("."))
         complaint.RemoveLast();
-    unsigned long line = 0;
-    if (!complaint.StartsWith("line ") || !complaint.Mid(5).BeforeFirst(':').ToULong(&line) || line > INT_MAX)
-        line = 0;
-    return SettingsFinding{complaint, static_cast<int>(line)};
+    unsigned long counted = 0;
+    int line = 0;
+    if (complaint.StartsWith("line ") && complaint.Mid(5).BeforeFirst(':').ToULong(&counted))
+    {
+        line = fileLine(counted);
+        complaint = complaint.AfterFirst(':').Trim(false);
+    }
+    else if (complaint.Contains(" at line ") && complaint.AfterLast(' ').ToULong(&counted))
+    {
+        line = fileLine(counted);
+        complaint = complaint.BeforeLast(' ').BeforeLast(' ').BeforeLast(' ');
+    }
+    // wxFileConfig::Parse (wxWidgets 3.2.2) numbers the first of two equal
+    // keys from 0: "key 'a' was first found at line 1" means its line 2.
+    const wxString firstFound = "' was first found at line ";
+    unsigned long first = 0;
+    if (complaint.StartsWith("key '") && complaint.Contains(firstFound) &&
+        complaint.AfterLast(' ').ToULong(&first))
+    {
+        const wxString key = complaint.Mid(5).BeforeLast('\'');
+        complaint = key + " is given a second time (the first is on line " +
+                    wxString::Format("%d", fileLine(first + 1)) +
+                    "; names match in any case, Title[pt_br] being Title[pt_BR]): remove one of the two";
+    }
+    return SettingsFinding{line > 0 ? wxString::Format("line %d: ", line) + complaint : complaint, line};
 }
 
 // The toolkit's reader over `text`; what it complained of while reading (a
@@ -266,10 +307,14 @@ std::unique_ptr<wxFileConfig> ReadConfig(const std::string& text, std::vector<Se
     // The reader complains of the file from its top, and a complaint that
     // names no line ("entry 'a' appears more than once") follows the one
     // about the same line.
+    const std::vector<int> lines = LinesTheReaderNumbers(text);
     int line = 0;
     for (const wxString& complaint : complaints.Messages())
     {
-        SettingsFinding finding = AsRefusal(complaint);
+        // The key given twice says it all.
+        if (complaint.Contains("' appears more than once in group '"))
+            continue;
+        SettingsFinding finding = AsRefusal(complaint, lines);
         if (finding.line == 0)
             finding.line = line;
         line = finding.line;

@@ -150,9 +150,9 @@ TEST_F(TheCheck, TheCheckListsEveryFindingInTheFilesOrderWithItsLine)
                                  "without the quotes.",
         "warning: " + m_settings + " line 5: [Game] Arguments end with \"; mine\", which the game receives as "
                                    "arguments; if it is a comment, put it on a line of its own.",
-        // The reader's own complaints name their line once.
-        "error: " + m_settings + " line 7: key 'WaitMilliseconds' was first found at line 6.",
-        "error: " + m_settings + " line 7: entry 'WaitMilliseconds' appears more than once in group '/Game'.",
+        // The reader's own complaint, once, on the file's line.
+        "error: " + m_settings + " line 7: WaitMilliseconds is given a second time (the first is on line 6; names "
+                                 "match in any case, Title[pt_br] being Title[pt_BR]): remove one of the two.",
         // The reader takes the later value, and the line it stands on.
         "error: " + m_settings + " line 7: [Game] WaitMilliseconds ends with \"; ms\", which the file keeps as part "
                                  "of the value: a comment goes on a line of its own.",

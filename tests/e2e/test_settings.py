@@ -248,7 +248,7 @@ FILE_REFUSALS = [
     ("unknown-section", write("[Audio]\nVolume=3\n"), "[Audio] is no section"),
     ("key-before-sections", write("Title=x\n[Splash]\n"), '"Title" stands before any section'),
     ("key-twice", write("[Game]\nWaitMilliseconds=1\nWaitMilliseconds=2\n"),
-     "line 3: key 'WaitMilliseconds' was first found at line 2"),
+     "line 3: WaitMilliseconds is given a second time (the first is on line 2;"),
     ("no-equals", write("[Game]\nProgram\n"), "line 2: '=' expected"),
     ("not-utf-8", write(b"[Splash]\nTitle=\xd8rken\n"), "is not UTF-8 text"),
     ("command-line-too-long", write("[Game]\nArguments=" + "x" * 4085 + "\n"),

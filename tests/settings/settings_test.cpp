@@ -511,7 +511,7 @@ TEST(SettingsFile, ASectionGivenTwiceIsReadAsOne)
     EXPECT_EQ(reading.settings.title, "A");
 
     const SettingsReview twice = Parse("[Game]\nWaitMilliseconds=5\n[Splash]\n[Game]\nWaitMilliseconds=6\n");
-    EXPECT_NE(twice.Refusal().Find("line 5: key 'WaitMilliseconds' was first found at line 2"), wxNOT_FOUND)
+    EXPECT_NE(twice.Refusal().Find("line 5: WaitMilliseconds is given a second time (the first is on line 2;"), wxNOT_FOUND)
         << twice.Refusal().utf8_str();
 }
 
@@ -540,7 +540,11 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"wait too long", "[Game]\nWaitMilliseconds=60001\n", "[Game] WaitMilliseconds is more than 60000"},
         {"device name", "[Splash]\nMarker=NUL.cfg\n", "[Splash] Marker is a device name"},
         {"line without '='", "[Game]\nProgram\n", "line 2: '=' expected"},
-        {"key given twice", "[Game]\nProgram=a.exe\nprogram=b.exe\n", "line 3: key 'program' was first found at line 2"},
+        {"key given twice", "[Game]\nProgram=a.exe\nprogram=b.exe\n", "line 3: program is given a second time (the first is on line 2;"},
+        // The reader skips blank lines; the findings name the file's own lines.
+        {"key given twice after blank lines", "[Game]\n\nProgram=a.exe\n\r\n\nProgram=b.exe\n",
+         "line 6: Program is given a second time (the first is on line 3; names match in any case, Title[pt_br] being Title[pt_BR]): remove one of the two"},
+        {"line without '=' after blank lines", "\n[Game]\n\nProgram\n", "line 4: '=' expected"},
         {"text after a section", "[Game] x\n", "line 1: 'x' ignored after group header"},
         {"not UTF-8", "[Splash]\nTitle=\xD8rken\n", "is not UTF-8 text"},
         {"NUL byte", std::string("[Splash]\nTitle=a\0b\n", 18), "holds a NUL byte"},
@@ -654,7 +658,7 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"CRLF and blanks around the key", "[Splash]\r\n\r\n  title   = \"a\"\r\n", "[Splash] Title is in quotes", 3,
          false},
         {"key given twice: the later value's line", "[Game]\nWaitMilliseconds=1\nWaitMilliseconds=x\n",
-         "line 3: key 'WaitMilliseconds' was first found at line 2", 3, false},
+         "line 3: WaitMilliseconds is given a second time (the first is on line 2;", 3, false},
         {"section reopened", "[Game]\n[Splash]\n[Game]\nProgram=/x\n", "[Game] Program is not relative", 4, false},
         {"key before any section", "\nProgram = x.exe\n[Game]\n",
          "\"Program\" stands before any section ([Game] or [Splash]): move it under [Game]", 2, true},
@@ -687,7 +691,7 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2, false},
         {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2, false},
         {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
-         "line 3: key 'Title[pt_br]' was first found at line 2", 3, false},
+         "line 3: Title[pt_br] is given a second time (the first is on line 2;", 3, false},
         {"an empty value", "[Splash]\nTitle[de] =\n",
          "[Splash] Title[de] is empty: write a value, or remove the line to give this language the plain Title", 2,
          false},
