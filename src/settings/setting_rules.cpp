@@ -325,10 +325,11 @@ wxString CheckWebPage(const wxString& value)
         if (afterPath && wxString(WEB_PAGE_QUERY_CHARACTERS).Find(character) != wxNOT_FOUND)
             continue;
         if (afterPath)
-            return "has " + Described(character) + " in its query or anchor; only letters, digits and - . _ ~ / " +
+            return "has " + Described(character) + " in its query or anchor; only the letters A to Z and a to z, digits and - . _ ~ / " +
                    WEB_PAGE_QUERY_CHARACTERS + " may be there";
         return "has " + Described(character) +
-               " in its path; only letters, digits and - . _ ~ / may be there (then ? or # and a query or anchor)";
+               " in its path; only the letters A to Z and a to z, digits and - . _ ~ / may be there (then ? or # and a "
+               "query or anchor): give a page whose address needs no other";
     }
     return wxString();
 }

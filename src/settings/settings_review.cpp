@@ -225,6 +225,23 @@ wxString CheckEncoding(std::string& text)
     return wxString();
 }
 
+// The first line of `text` that is not UTF-8, for the mod maker to find the
+// character their editor saved in another encoding; 0 when every line is.
+int FirstLineNotUtf8(const std::string& text)
+{
+    int line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line)
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (wxConvUTF8.ToWChar(nullptr, 0, text.data() + start, end - start) == wxCONV_FAILED)
+            return line;
+        start = end + 1;
+    }
+    return 0;
+}
+
 // The file's line of each line the toolkit's reader numbers, in order: it
 // drops empty lines (and ends a line at "\r", "\n" or "\r\n"), so its
 // numbers fall behind the file's at the first blank line.
@@ -583,7 +600,7 @@ void ReviewText(const std::string& bytes, SettingsReview& review)
     std::string text = bytes;
     if (const wxString reason = CheckEncoding(text); !reason.empty())
     {
-        review.errors.push_back({reason, 0});
+        review.errors.push_back({reason, reason.StartsWith("is not UTF-8") ? FirstLineNotUtf8(text) : 0});
         review.unreadable = true;
         return;
     }

@@ -543,7 +543,8 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"key given twice", "[Game]\nProgram=a.exe\nprogram=b.exe\n", "line 3: program is given a second time (the first is on line 2;"},
         // The reader skips blank lines; the findings name the file's own lines.
         {"key given twice after blank lines", "[Game]\n\nProgram=a.exe\n\r\n\nProgram=b.exe\n",
-         "line 6: Program is given a second time (the first is on line 3; names match in any case, Title[pt_br] being Title[pt_BR]): remove one of the two"},
+         "line 6: Program is given a second time (the first is on line 3; names match in any case, Title[pt_br] "
+         "being Title[pt_BR]): remove one of the two"},
         {"line without '=' after blank lines", "\n[Game]\n\nProgram\n", "line 4: '=' expected"},
         {"text after a section", "[Game] x\n", "line 1: 'x' ignored after group header"},
         {"not UTF-8", "[Splash]\nTitle=\xD8rken\n", "is not UTF-8 text"},
@@ -598,6 +599,11 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         EXPECT_EQ(message.find('\x1B'), std::string::npos) << refusal.name << ": no escape reaches a terminal";
         EXPECT_EQ(message.find("\xC2\x9B"), std::string::npos) << refusal.name << ": nor C1's";
     }
+
+    // A file saved in another encoding: the line that holds the character.
+    const SettingsReview latin1 = Parse("[Splash]\n\nTitle = Burgfest\nCheckBox = Nicht mehr \xFC\n");
+    ASSERT_FALSE(latin1.errors.empty());
+    EXPECT_EQ(latin1.errors[0].line, 4);
 }
 
 TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
