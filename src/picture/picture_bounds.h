@@ -78,23 +78,26 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 // the same on every machine: each block a scan covers counts the
 // coefficients of the scan's band (all 64 in a sequential scan) and four
 // more for the block itself, and each byte from the first scan's data to the
-// file's end counts as two (libjpeg decodes codes longer than eight bits bit
-// by bit, so a file of the longest codes spends most of its time on its
-// bytes; the last scan's data counts as much as the others'). A progressive file
+// file's end counts as three (libjpeg decodes codes longer than eight bits
+// bit by bit, and the bytes are read and held besides, so a file of the
+// longest codes spends most of its time on its bytes; the last scan's data
+// counts as much as the others'). A progressive file
 // may send a band again in scan after scan, with a few bits a block, so
 // neither the length bound nor the scan count holds this cost. The bound is
-// seventeen passes over every coefficient of one colour of the largest
-// picture (the bounds' largest, so that the fuzzers' controls scale it).
-// libjpeg's own progressive script takes 7.8 such passes for a colour
-// picture at quality 90 and 13.8 for CMYK, 15.9 for a CMYK picture of the
-// largest size at quality 100. The weights are measured: per unit, a block
-// of a DC scan, a coefficient and a byte of long codes cost the loader about
-// the same, so the costliest crafted files of each kind within the bound
-// take about the same time (bench/RESULTS.md and
-// bench/results/png-jpeg-bound.md have the figures).
+// sixteen passes over every coefficient of one colour of the largest
+// picture (the bounds' largest, so that the fuzzers' controls scale it),
+// set so that the costliest crafted files within it show within the start's
+// cost bound on the benchmark machine. A picture of the largest size saved
+// progressive by libjpeg's own script takes 8.2 such passes in colour at
+// quality 90 and 14.3 in CMYK (15.4 at quality 95); a CMYK one saved
+// progressive at quality 100 takes 17.6 and is refused, with the advice to
+// save it as a baseline JPEG (9.3). The weights are measured: per unit, a
+// block of a DC scan, a coefficient and a third of a byte of long codes
+// cost about the same (bench/RESULTS.md and bench/results/png-jpeg-bound.md
+// have the figures).
 inline constexpr long long JPEG_BLOCK_WORK = 4;
-inline constexpr long long JPEG_BYTE_WORK = 2;
-inline constexpr long long JPEG_PASSES_ALLOWED = 17;
+inline constexpr long long JPEG_BYTE_WORK = 3;
+inline constexpr long long JPEG_PASSES_ALLOWED = 16;
 
 // One pass's work: one colour of a picture of `blocks` blocks, every
 // coefficient.

@@ -325,17 +325,17 @@ def crafted_progressive(width, height, components, code_length, dc_scans, ac_sca
 
 
 # The decoding work the loader allows a JPEG (src/picture/picture_bounds.h):
-# seventeen passes over every coefficient of one colour of the largest
+# sixteen passes over every coefficient of one colour of the largest
 # picture, a block's coefficients and four more; each byte of scan data
-# counts two.
-BLOCK_WORK, BYTE_WORK = 4, 2
-MAX_JPEG_WORK = 17 * (4096 * 2304 // 64) * (64 + BLOCK_WORK)
+# counts three.
+BLOCK_WORK, BYTE_WORK = 4, 3
+MAX_JPEG_WORK = 16 * (4096 * 2304 // 64) * (64 + BLOCK_WORK)
 
 
 def decoding_work(jpeg):
     """The work the loader counts for each scan of a JPEG of 1 x 1 sampling,
     as the scan's header is read: every scan's blocks so far, each block its
-    band's coefficients and four more, and twice the bytes from the end of
+    band's coefficients and four more, and three times the bytes from the end of
     the first scan's header to the end of the file."""
     offset, blocks, progressive, counted, first_data, work = 2, None, False, 0, None, []
     while jpeg[offset + 1] != 0xD9:
