@@ -389,7 +389,7 @@ def check_report(desktop, run):
 # line it is. Every value refused stands on line 2.
 CHECK_LINES = {"unknown-section": 1, "key-before-sections": 1, "key-twice": 3, "no-equals": 2,
                "command-line-too-long": 2, "fs-game-other": 3, "example-arguments-uncommented": "Arguments",
-               "misspelt-section": 1, "key-c1-control": 2}
+               "misspelt-section": 1, "key-c1-control": 2, "not-utf-8": 2}
 
 
 def check_line(case, named):
