@@ -102,24 +102,9 @@ wxString MissingPicture(const Settings& settings)
 // The picture as the splash would load it, and its double-size copy as a
 // screen at twice the scale would: each refusal in the loader's own words
 // (they name the file's path), after the setting it comes from.
-// The key that gave the picture on `line`: Picture, or Picture[de].
-wxString PictureKey(const SettingsReview& review, int line)
-{
-    const auto found = review.languageValues.find("Picture");
-    if (found != review.languageValues.end())
-    {
-        for (const LanguageValue& value : found->second)
-        {
-            if (value.line == line)
-                return "Picture[" + value.tag.Name() + "]";
-        }
-    }
-    return "Picture";
-}
-
 void CheckPicture(const SettingsReview& review, const Settings& settings, int line, SettingsFindings& findings)
 {
-    const wxString setting = "[Splash] " + PictureKey(review, line) + " " + settings.pictureName + " ";
+    const wxString setting = "[Splash] " + review.NameOn("Picture", line) + " " + settings.pictureName + " ";
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
     if (platform::OpenRegularFile(directory, settings.pictureName, platform::LinkAtName::Follow).status ==
         platform::OpenedFile::Status::Missing)
@@ -211,14 +196,7 @@ void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& l
         const int line = review.LineFor(key, languages);
         // A language's own label is named with its tag: "[Splash] CheckBox[uk]'s label ...".
         wxString named = finding;
-        if (const auto values = review.languageValues.find(key); values != review.languageValues.end())
-        {
-            for (const LanguageValue& value : values->second)
-            {
-                if (value.line == line)
-                    named.Replace("[Splash] " + key + "'s", "[Splash] " + key + "[" + value.tag.Name() + "]'s", false);
-            }
-        }
+        named.Replace("[Splash] " + key + "'s", "[Splash] " + review.NameOn(key, line) + "'s", false);
         AddOnce(findings, {false, line, line > 0 ? Sentence(review.path, line, named) : named});
     }
 }

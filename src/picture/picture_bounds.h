@@ -81,9 +81,9 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 // file's end counts as three (libjpeg decodes codes longer than eight bits
 // bit by bit, and the bytes are read and held besides, so a file of the
 // longest codes spends most of its time on its bytes; the last scan's data
-// counts as much as the others'). A progressive file
-// may send a band again in scan after scan, with a few bits a block, so
-// neither the length bound nor the scan count holds this cost. The bound is
+// counts as much as the others'). A progressive file may send a band again
+// in scan after scan, with a few bits a block, so neither the length bound
+// nor the scan count holds this cost. The bound is
 // sixteen passes over every coefficient of one colour of the largest
 // picture (the bounds' largest, so that the fuzzers' controls scale it),
 // set so that the costliest crafted files within it show within the start's

@@ -674,6 +674,19 @@ int SettingsReview::LineFor(const wxString& key, const std::vector<LanguageTag>&
     return value ? value->line : LineOf(key);
 }
 
+wxString SettingsReview::NameOn(const wxString& key, int line) const
+{
+    if (const auto found = languageValues.find(key); found != languageValues.end())
+    {
+        for (const LanguageValue& value : found->second)
+        {
+            if (value.line == line)
+                return key + "[" + value.tag.Name() + "]";
+        }
+    }
+    return key;
+}
+
 wxString SettingsReview::Refusal() const
 {
     if (errors.empty())

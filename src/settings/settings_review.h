@@ -87,6 +87,9 @@ struct SettingsReview
     // The line of the value of `key` that SettingsFor gives them (0 when the
     // file did not write it).
     int LineFor(const wxString& key, const std::vector<LanguageTag>& languages) const;
+    // How the file named `key` on `line`: "Picture[de]" for a language's
+    // value there, else the plain "Picture".
+    wxString NameOn(const wxString& key, int line) const;
 
     // What a start shows when the file is refused: the file, the first
     // error, and that nothing starts, with control characters shown
