@@ -15,12 +15,13 @@ import time
 from pathlib import Path
 
 import pytest
+from _pytest.runner import runtestprotocol
 
 from support import SLOWDOWN
 from support.accounts import Player
 from support.desktop import Desktop, matching, wait_until
 from support.installation import Installation
-from support.wine import WinePrefix
+from support.wine import WINE_COULD_NOT_START_A_PROCESS, WinePrefix
 from windows_api import inspect_window
 
 
@@ -39,6 +40,26 @@ def new_installation(root, shared=False):
                          os.environ["FRONTEND_STANDIN_GAME_EXE"] if scenario().ON_WINE else None, shared)
     place.set_picture(*scenario().PICTURE_SIZE)
     return place
+
+
+@pytest.hookimpl(tryfirst=True)
+def pytest_runtest_protocol(item, nextitem):
+    """Under Wine, a test that failed because Wine itself could not start a
+    process (the game, when the front end launched it) runs once more: that
+    failure is Wine's, not the front end's, and comes about once in some
+    thousand starts. The rerun is recorded with the test (list_skips.py
+    prints it with the skips), and a second such failure stands."""
+    if os.environ.get("FRONTEND_PLATFORM") != "wine":
+        return None
+    item.ihook.pytest_runtest_logstart(nodeid=item.nodeid, location=item.location)
+    reports = runtestprotocol(item, nextitem=nextitem, log=False)
+    if any(report.failed and WINE_COULD_NOT_START_A_PROCESS in report.longreprtext for report in reports):
+        item.user_properties.append(("rerun", f"Wine could not start a process {WINE_COULD_NOT_START_A_PROCESS}"))
+        reports = runtestprotocol(item, nextitem=nextitem, log=False)
+    for report in reports:
+        item.ihook.pytest_runtest_logreport(report=report)
+    item.ihook.pytest_runtest_logfinish(nodeid=item.nodeid, location=item.location)
+    return True
 
 
 @pytest.fixture(scope="session")

@@ -1,6 +1,7 @@
-"""Lists every skipped test case, with its reason, from the JUnit reports that
-the test files leave in the given directories. CTest shows nothing of a test
-file that passed, so without this a skip would pass unseen."""
+"""Lists every skipped test case, with its reason, and every test case run a
+second time (see tests/conftest.py), from the JUnit reports that the test
+files leave in the given directories. CTest shows nothing of a test file
+that passed, so without this a skip or a rerun would pass unseen."""
 
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -16,11 +17,23 @@ def skipped_cases(directory):
                 yield f"{report.stem}: {case.get('name')}: {reason}"
 
 
+def rerun_cases(directory):
+    for report in sorted(Path(directory).glob("*.xml")):
+        for case in ElementTree.parse(report).iter("testcase"):
+            for rerun in case.iterfind("properties/property[@name='rerun']"):
+                yield f"{report.stem}: {case.get('name')}: {rerun.get('value')}"
+
+
 def main(directories):
     skips = [line for directory in directories for line in skipped_cases(directory)]
     print(f"Skipped test cases: {len(skips)}")
     for line in skips:
         print(f"  SKIPPED {line}")
+    reruns = [line for directory in directories for line in rerun_cases(directory)]
+    if reruns:
+        print(f"Test cases run a second time: {len(reruns)}")
+        for line in reruns:
+            print(f"  RERUN {line}")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,12 @@ from pathlib import Path
 from support import SLOWDOWN
 
 
+# How a failed launch reads when Wine's own start of the new process failed
+# (STATUS_INTERNAL_ERROR: the process ended before it was running), which
+# no program under Wine can prevent.
+WINE_COULD_NOT_START_A_PROCESS = "(error 1359: Internal error.)"
+
+
 def wine_environment(prefix, **extra):
     """Variables for Wine programs in `prefix`, quiet, and with no offers to
     install .NET or a browser engine."""
