@@ -2,6 +2,7 @@
 
 #include "picture/bmp_fields.h"
 #include "picture/byte_order.h"
+#include "platform/picture_memory.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -461,9 +462,9 @@ bool Allocate(Picture& picture)
     const long long pixels = layout.width * layout.height;
     if (layout.width <= 0 || layout.height <= 0)
         return false;
-    picture.rgb.reset(static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(pixels) * 3)));
+    picture.rgb.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(static_cast<std::size_t>(pixels) * 3)));
     if (layout.alphaByte)
-        picture.alpha.reset(static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(pixels))));
+        picture.alpha.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(static_cast<std::size_t>(pixels))));
     if (picture.rgb && (picture.alpha || !layout.alphaByte))
         return true;
     return RefuseAsReader(_("BMP: Couldn't allocate memory."));

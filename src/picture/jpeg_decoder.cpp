@@ -1,6 +1,7 @@
 #include "picture/jpeg_decoder.h"
 
 #include "picture/picture_bounds.h"
+#include "platform/picture_memory.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -181,7 +182,7 @@ void ReadPicture(JpegDecoding* decoding)
     jpeg_start_decompress(decompressor);
     const std::size_t width = decompressor->output_width;
     const std::size_t height = decompressor->output_height;
-    decoding->out->rgb = static_cast<unsigned char*>(std::malloc(width * height * 3));
+    decoding->out->rgb = static_cast<unsigned char*>(platform::AllocatePictureMemory(width * height * 3));
     decoding->row = static_cast<unsigned char*>(std::malloc(width * 4));
     if (!decoding->out->rgb || !decoding->row)
         RefuseAndJump(decoding, "out of memory");

@@ -2,9 +2,11 @@
 
 #include "picture/bmp_picture.h"
 #include "picture/picture_kinds.h"
+#include "platform/picture_memory.h"
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -19,7 +21,8 @@ namespace
 
 // Leaves the elements a vector grows by uninitialised: the file's bytes
 // overwrite them at once, and zeroing tens of megabytes first cost the
-// largest BMP a fifth of its loading.
+// largest BMP a fifth of its loading. The memory is a picture's
+// (platform::AllocatePictureMemory).
 template <typename T>
 struct UninitialisedAllocator : std::allocator<T>
 {
@@ -34,6 +37,18 @@ struct UninitialisedAllocator : std::allocator<T>
     UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
     {
     }
+
+    T* allocate(std::size_t count)
+    {
+        if (count > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        void* memory = platform::AllocatePictureMemory(count * sizeof(T));
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+
+    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
 
     template <typename U>
     void construct(U* at) noexcept

@@ -2,6 +2,7 @@
 
 #include "picture/picture_bounds.h"
 #include "picture/png_inflated_size.h"
+#include "platform/picture_memory.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,7 @@ struct PngDecoding
     std::size_t size;
     std::size_t offset;
     PictureBounds bounds;
-    unsigned char* pixels; // the decoded rows: 3 or 4 bytes a pixel, or 1 (a palette index)
+    unsigned char* pixels; // rows to convert: 4 bytes a pixel (RGBA), or 1 (a palette index)
     png_bytep* rows;
     int channels;
     DecodedPixels* out;
@@ -120,8 +121,8 @@ Palette PaletteOf(png_structp png, png_infop info)
 
 bool AllocateOutput(DecodedPixels* out, std::size_t count, bool withAlpha)
 {
-    out->rgb = static_cast<unsigned char*>(std::malloc(count * 3));
-    out->alpha = withAlpha ? static_cast<unsigned char*>(std::malloc(count)) : nullptr;
+    out->rgb = static_cast<unsigned char*>(platform::AllocatePictureMemory(count * 3));
+    out->alpha = withAlpha ? static_cast<unsigned char*>(platform::AllocatePictureMemory(count)) : nullptr;
     if (out->rgb && (!withAlpha || out->alpha))
         return true;
     std::free(out->rgb);
@@ -206,17 +207,32 @@ bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
     if (!layoutExpected ||
         rowBytes != static_cast<std::size_t>(width) * decoding->channels)
         png_error(png, "unexpected layout after conversion");
-    decoding->pixels = static_cast<unsigned char*>(std::malloc(rowBytes * height));
+    // An opaque picture's rows are the output's own: libpng writes them in
+    // place, and nothing is copied after it.
+    const bool inPlace = decoding->channels == 3;
+    unsigned char* target = nullptr;
+    if (inPlace)
+    {
+        if (!AllocateOutput(decoding->out, static_cast<std::size_t>(width) * height, false))
+            png_error(png, "out of memory");
+        target = decoding->out->rgb;
+    }
+    else
+        target = decoding->pixels = static_cast<unsigned char*>(platform::AllocatePictureMemory(rowBytes * height));
     decoding->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-    if (!decoding->pixels || !decoding->rows)
+    if (!target || !decoding->rows)
         png_error(png, "out of memory");
     for (png_uint_32 y = 0; y < height; ++y)
-        decoding->rows[y] = decoding->pixels + y * rowBytes;
+        decoding->rows[y] = target + y * rowBytes;
     png_read_image(png, decoding->rows);
     // To the end chunk: a file cut short after the picture's data, or a
     // checksum failing there, is refused all the same.
     png_read_end(png, nullptr);
-    return ConvertPixels(decoding, PaletteOf(png, info), width, height);
+    if (!inPlace)
+        return ConvertPixels(decoding, PaletteOf(png, info), width, height);
+    decoding->out->width = static_cast<int>(width);
+    decoding->out->height = static_cast<int>(height);
+    return true;
 }
 
 bool DecodeWithLibpng(PngDecoding* decoding)
@@ -242,6 +258,13 @@ bool DecodeWithLibpng(PngDecoding* decoding)
         decoded = ReadPicture(png, info, decoding);
     }
     png_destroy_read_struct(&png, &info, nullptr);
+    if (!decoded)
+    {
+        // What a refusal left half written (an opaque picture's rows).
+        std::free(decoding->out->rgb);
+        std::free(decoding->out->alpha);
+        decoding->out->rgb = decoding->out->alpha = nullptr;
+    }
     std::free(decoding->rows);
     std::free(decoding->pixels);
     decoding->rows = nullptr;

@@ -14,7 +14,9 @@
 
 // What the rest of the front end needs from the platform it runs on. Each
 // concern has a pair of sources, one per platform (files_*, paths_*,
-// process_*, command_line_*); CMake picks the right one of each.
+// process_*, command_line_*, languages_*, bitmap_*, picture_memory_*); CMake
+// picks the right one of each. The picture's memory is declared apart, in
+// picture_memory.h, for the decoders, which use no toolkit type.
 namespace platform
 {
 
