@@ -231,8 +231,9 @@ public:
         SplashPicture picture(image, directory, DoubleSizePictureName(argv[2]));
         image = wxImage();
         // The bitmap the window's constructor asks for, made first here so
-        // that it can be stamped apart: the window then finds it made.
-        picture.BitmapFor(shown, 1.0);
+        // that it can be stamped apart: the window then finds it made. The
+        // pictures measured are opaque: the background is never used.
+        picture.BitmapFor(shown, 1.0, *wxWHITE);
         Stamp("bitmap");
 
         SplashFrame* frame = new SplashFrame(nullptr, picture, settings, directory, SplashFrame::MarkerUse::Never);

@@ -22,7 +22,7 @@ void ReleaseImage(guchar* WXUNUSED(pixels), gpointer image)
 // image is already that, rows of three bytes a pixel, so a pixbuf over its
 // buffer is the same picture without the copy. An image with alpha or a mask
 // is kept apart by the toolkit (an alpha plane, a mask surface): it takes
-// the toolkit's way.
+// the toolkit's way (the splash composites its picture's alpha first).
 wxBitmap ScreenBitmap(const wxImage& image, double logicalScale)
 {
     if (!image.IsOk() || image.HasAlpha() || image.HasMask())

@@ -49,7 +49,7 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
     PlaceEverything();
     // A picture resampled for the screen is made once, before the window
     // shows, not in its first paint.
-    m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
+    m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor(), GetBackgroundColour());
 
     // A picture shrunk for the screen fills most of it: where the window
     // manager would put the window, part of it might be off the screen.
@@ -112,7 +112,7 @@ wxSize SplashFrame::PicturePixels() const
 void SplashFrame::OnPaint(wxPaintEvent& WXUNUSED(evt))
 {
     wxPaintDC dc(this);
-    const wxBitmap& bitmap = m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor());
+    const wxBitmap& bitmap = m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor(), GetBackgroundColour());
     if (bitmap.IsOk())
         dc.DrawBitmap(bitmap, 0, 0, false);
 }

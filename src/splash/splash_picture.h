@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -30,9 +31,10 @@ public:
     // `logicalScale` of the screen's (the toolkit's content scale factor):
     // the ordinary or the double-size picture when one has exactly that
     // size, else the better of them resampled with the toolkit's best
-    // quality (picture_resample.h), once per size asked for. Not valid when
-    // the picture is empty.
-    const wxBitmap& BitmapFor(const wxSize& pixels, double logicalScale);
+    // quality (picture_resample.h), once per size asked for. A picture with
+    // alpha is composited over `background`, the window's colour behind it,
+    // as the bitmap is made. Not valid when the picture is empty.
+    const wxBitmap& BitmapFor(const wxSize& pixels, double logicalScale, const wxColour& background);
 
 private:
     const wxImage& SourceFor(const wxSize& pixels);

@@ -222,33 +222,49 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
     assert run.is_running()
 
 
-def pattern_image(width, height, clear_from=None):
+def pattern_image(width, height, clear_from=None, half_from=None):
     """The test pattern as a Pillow picture; with `clear_from`, opaque left
-    of that column and fully transparent from it on."""
+    of that column and fully transparent from it on; with `half_from` too,
+    half transparent (alpha 128) from that column to `clear_from`."""
     image = Image.new("RGBA", (width, height))
     for y in range(height):
         for x in range(width):
-            alpha = 0 if clear_from is not None and x >= clear_from else 255
+            alpha = 255
+            if clear_from is not None and x >= clear_from:
+                alpha = 0
+            elif half_from is not None and x >= half_from:
+                alpha = HALF
             image.putpixel((x, y), pattern_pixel(x, y) + (alpha,))
     return image
+
+
+HALF = 128
 
 
 def test_a_png_with_alpha_is_drawn_over_the_windows_background(desktop, installation, run_frontend):
     """A PNG saved under the picture's BMP name is shown all the same: the
     content decides. Its clear part shows the window's own background, the
-    colour of the band under the controls."""
-    width, height, clear_from = 400, 120, 300
-    pattern_image(width, height, clear_from).save(installation.picture, format="PNG")
+    colour of the band under the controls, and its half-clear part the
+    picture blended with that colour (within the rounding of one unit)."""
+    width, height, half_from, clear_from = 400, 120, 200, 300
+    pattern_image(width, height, clear_from, half_from).save(installation.picture, format="PNG")
     run = run_frontend()
     window = run.wait_for_splash()
 
     x, y, client_width, client_height = desktop.client_rect(window)
     assert (client_width, client_height) == (width, height + CONTROL_BAND_HEIGHT)
-    opaque = [row[:clear_from] for row in expected_picture(width, height)]
-    assert first_mismatch(desktop.pixels(x, y, clear_from, height), opaque) is None
+    opaque = [row[:half_from] for row in expected_picture(width, height)]
+    assert first_mismatch(desktop.pixels(x, y, half_from, height), opaque) is None
     background = desktop.pixels(x + width - 2, y + height + 10, 1, 1)[0][0]
     clear = desktop.pixels(x + clear_from, y, width - clear_from, height)
     assert {pixel for row in clear for pixel in row} == {background}
+    half = desktop.pixels(x + half_from, y, clear_from - half_from, height)
+    for row, shown_row in enumerate(half):
+        for column, shown in enumerate(shown_row):
+            picture = pattern_pixel(half_from + column, row)
+            blended = [(p * HALF + b * (255 - HALF)) / 255 for p, b in zip(picture, background)]
+            assert max(abs(s - e) for s, e in zip(shown, blended)) <= 1, \
+                f"pixel ({half_from + column}, {row}) is {shown}: {picture} over {background} is {blended}"
 
 
 def test_a_jpeg_is_shown_with_its_decoded_pixels(desktop, installation, run_frontend, tmp_path):
