@@ -5,7 +5,8 @@ the same file, and the toolkit's own start: the floor's window for a picture
 of that size without a picture (bench/floor_window.cpp --no-picture), to
 its first showing. The files are one ImageMagick plasma picture of 4096 x
 2304, so that they compress like artwork: 24- and 32-bit BMP, PNG and JPEG
-(quality 90). The programs take turns on each file, run after run
+(quality 90), and a PNG with an alpha channel (opaque throughout) for the
+path a picture with alpha takes. The programs take turns on each file, run after run
 (interleaved, so that the machine's drift hits them alike); each figure is
 the median of the runs. Writes bench/results/picture-kinds.md.
 
@@ -42,6 +43,9 @@ KINDS = {
     "BMP, 32-bit": (["-alpha", "set", "-type", "TrueColorAlpha", "BMP:"], "plasma-32.bmp"),
     "PNG, RGB": (["PNG24:"], "plasma.png"),
     "JPEG, quality 90": (["-quality", "90", "JPEG:"], "plasma.jpg"),
+    # Alpha everywhere opaque, so that the screen's pixels are the file's:
+    # the path a picture with alpha takes, at the same pixels.
+    "PNG, RGBA": (["-alpha", "set", "PNG32:"], "plasma-rgba.png"),
 }
 # JPEG decoders round differently (see tests/picture/png_jpeg_pictures.py).
 TOLERANCE = 3

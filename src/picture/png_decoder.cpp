@@ -27,6 +27,7 @@ struct PngDecoding
     unsigned char* pixels; // rows to convert: 4 bytes a pixel (RGBA), or 1 (a palette index)
     png_bytep* rows;
     int channels;
+    bool indexPastPalette;
     DecodedPixels* out;
 };
 
@@ -132,19 +133,22 @@ bool AllocateOutput(DecodedPixels* out, std::size_t count, bool withAlpha)
     return false;
 }
 
-void SplitChannels(const unsigned char* from, int channels, std::size_t count, DecodedPixels* out)
+void SplitChannels(const unsigned char* from, std::size_t first, std::size_t count, DecodedPixels* out)
 {
-    for (std::size_t i = 0; i < count; ++i, from += channels)
+    unsigned char* rgb = out->rgb + 3 * first;
+    unsigned char* alpha = out->alpha + first;
+    for (std::size_t i = 0; i < count; ++i, from += 4, rgb += 3)
     {
-        std::memcpy(out->rgb + 3 * i, from, 3);
-        if (out->alpha)
-            out->alpha[i] = from[3];
+        std::memcpy(rgb, from, 3);
+        alpha[i] = from[3];
     }
 }
 
-bool LookUpColours(const unsigned char* indexes, const Palette& palette, std::size_t count, DecodedPixels* out)
+bool LookUpColours(const unsigned char* indexes, const Palette& palette, std::size_t first, std::size_t count,
+                   DecodedPixels* out)
 {
-    for (std::size_t i = 0; i < count; ++i)
+    unsigned char* rgb = out->rgb + 3 * first;
+    for (std::size_t i = 0; i < count; ++i, rgb += 3)
     {
         const int index = indexes[i];
         if (index >= palette.count)
@@ -154,34 +158,39 @@ bool LookUpColours(const unsigned char* indexes, const Palette& palette, std::si
             return false;
         }
         const png_color& colour = palette.colours[index];
-        out->rgb[3 * i] = colour.red;
-        out->rgb[3 * i + 1] = colour.green;
-        out->rgb[3 * i + 2] = colour.blue;
+        rgb[0] = colour.red;
+        rgb[1] = colour.green;
+        rgb[2] = colour.blue;
         if (out->alpha)
-            out->alpha[i] = index < palette.alphaCount ? palette.alphas[index] : 255;
+            out->alpha[first + i] = index < palette.alphaCount ? palette.alphas[index] : 255;
     }
     return true;
 }
 
-bool ConvertPixels(PngDecoding* decoding, const Palette& palette, png_uint_32 width, png_uint_32 height)
+// Converts `count` decoded pixels (RGBA, or palette indexes) into the
+// output's from its pixel `first` on. An index past the palette is noted,
+// not refused at once: libpng's own refusals of the rest of the file come
+// first, as they would if the whole picture were converted at its end.
+void ConvertRun(PngDecoding* decoding, const Palette& palette, const unsigned char* from, std::size_t first,
+                std::size_t count)
 {
-    DecodedPixels* out = decoding->out;
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    const bool withAlpha = decoding->channels == 1 ? palette.alphaCount > 0 : decoding->channels == 4;
-    if (!AllocateOutput(out, count, withAlpha))
-        return false;
-    if (decoding->channels != 1)
-        SplitChannels(decoding->pixels, decoding->channels, count, out);
-    else if (!LookUpColours(decoding->pixels, palette, count, out))
-    {
-        std::free(out->rgb);
-        std::free(out->alpha);
-        out->rgb = out->alpha = nullptr;
-        return false;
-    }
-    out->width = static_cast<int>(width);
-    out->height = static_cast<int>(height);
-    return true;
+    if (decoding->channels == 4)
+        SplitChannels(from, first, count, decoding->out);
+    else if (!decoding->indexPastPalette && !LookUpColours(from, palette, first, count, decoding->out))
+        decoding->indexPastPalette = true;
+}
+
+// Every row into `target`, where libpng writes an interlaced picture's
+// passes.
+void ReadAllRows(png_structp png, PngDecoding* decoding, unsigned char* target, std::size_t rowBytes,
+                 png_uint_32 height)
+{
+    decoding->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+    if (!target || !decoding->rows)
+        png_error(png, "out of memory");
+    for (png_uint_32 y = 0; y < height; ++y)
+        decoding->rows[y] = target + y * rowBytes;
+    png_read_image(png, decoding->rows);
 }
 
 // Reads the header, sets up the rows and reads the picture and the rest of
@@ -207,29 +216,41 @@ bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
     if (!layoutExpected ||
         rowBytes != static_cast<std::size_t>(width) * decoding->channels)
         png_error(png, "unexpected layout after conversion");
-    // An opaque picture's rows are the output's own: libpng writes them in
-    // place, and nothing is copied after it.
-    const bool inPlace = decoding->channels == 3;
-    unsigned char* target = nullptr;
-    if (inPlace)
+    // The palette and its transparency come before the data: both are known.
+    const Palette palette = PaletteOf(png, info);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    const bool withAlpha = decoding->channels == 1 ? palette.alphaCount > 0 : decoding->channels == 4;
+    if (!AllocateOutput(decoding->out, count, withAlpha))
+        png_error(png, "out of memory");
+    if (decoding->channels == 3)
     {
-        if (!AllocateOutput(decoding->out, static_cast<std::size_t>(width) * height, false))
+        // An opaque picture's rows are the output's own: libpng writes them
+        // in place, and nothing is copied after it.
+        ReadAllRows(png, decoding, decoding->out->rgb, rowBytes, height);
+    }
+    else if (!interlaced)
+    {
+        // Row by row through one row's buffer: no second picture in memory.
+        decoding->pixels = static_cast<unsigned char*>(std::malloc(rowBytes));
+        if (!decoding->pixels)
             png_error(png, "out of memory");
-        target = decoding->out->rgb;
+        for (png_uint_32 y = 0; y < height; ++y)
+        {
+            png_read_row(png, decoding->pixels, nullptr);
+            ConvertRun(decoding, palette, decoding->pixels, static_cast<std::size_t>(y) * width, width);
+        }
     }
     else
-        target = decoding->pixels = static_cast<unsigned char*>(platform::AllocatePictureMemory(rowBytes * height));
-    decoding->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-    if (!target || !decoding->rows)
-        png_error(png, "out of memory");
-    for (png_uint_32 y = 0; y < height; ++y)
-        decoding->rows[y] = target + y * rowBytes;
-    png_read_image(png, decoding->rows);
+    {
+        decoding->pixels = static_cast<unsigned char*>(platform::AllocatePictureMemory(rowBytes * height));
+        ReadAllRows(png, decoding, decoding->pixels, rowBytes, height);
+        ConvertRun(decoding, palette, decoding->pixels, 0, count);
+    }
     // To the end chunk: a file cut short after the picture's data, or a
     // checksum failing there, is refused all the same.
     png_read_end(png, nullptr);
-    if (!inPlace)
-        return ConvertPixels(decoding, PaletteOf(png, info), width, height);
+    if (decoding->indexPastPalette)
+        return false;
     decoding->out->width = static_cast<int>(width);
     decoding->out->height = static_cast<int>(height);
     return true;
@@ -277,6 +298,6 @@ bool DecodeWithLibpng(PngDecoding* decoding)
 bool DecodePng(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out)
 {
     *out = DecodedPixels{};
-    PngDecoding decoding{data, size, 0, bounds, nullptr, nullptr, 0, out};
+    PngDecoding decoding{data, size, 0, bounds, nullptr, nullptr, 0, false, out};
     return DecodeWithLibpng(&decoding);
 }

@@ -430,6 +430,12 @@ def hostile_pictures(directory):
                                                      depth=2, colour_type=3,
                                                      extra_chunks=png_chunk(b"PLTE", bytes(range(9)))),
                                                  "a pixel uses colour 3 of a palette of 3 colours"),
+        # Both faults: the file's end is judged first, as every damage libpng
+        # finds (the indexes are looked up as the rows come).
+        "png-palette-index-past-end-and-no-end-chunk.png": (
+            png(16, 16, b"".join(b"\0" + bytes([1] * 15 + [200]) for _ in range(16)), colour_type=3,
+                extra_chunks=png_chunk(b"PLTE", bytes(range(12))))[:-12],
+            PNG_CUT_SHORT),
         # Past the metadata the loader allows in one chunk.
         "png-text-chunk-over-16MiB.png": (png(16, 16, grey_rows(16, 16),
                                               extra_chunks=png_chunk(b"tEXt", b"Comment\0" + bytes(16 << 20))),
