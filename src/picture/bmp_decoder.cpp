@@ -462,9 +462,10 @@ bool Allocate(Picture& picture)
     const long long pixels = layout.width * layout.height;
     if (layout.width <= 0 || layout.height <= 0)
         return false;
-    picture.rgb.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(static_cast<std::size_t>(pixels) * 3)));
+    const std::size_t count = static_cast<std::size_t>(pixels);
+    picture.rgb.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(count * 3)));
     if (layout.alphaByte)
-        picture.alpha.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(static_cast<std::size_t>(pixels))));
+        picture.alpha.reset(static_cast<unsigned char*>(platform::AllocatePictureMemory(count)));
     if (picture.rgb && (picture.alpha || !layout.alphaByte))
         return true;
     return RefuseAsReader(_("BMP: Couldn't allocate memory."));
