@@ -47,14 +47,18 @@ def pytest_runtest_protocol(item, nextitem):
     """Under Wine, a test that failed because Wine itself could not start a
     process (the game, when the front end launched it) runs once more: that
     failure is Wine's, not the front end's, and comes about once in some
-    thousand starts. The rerun is recorded with the test (list_skips.py
-    prints it with the skips), and a second such failure stands."""
+    thousand starts. The rerun and the first run's failure are recorded with
+    the test (list_skips.py prints them with the skips), and a second such
+    failure stands."""
     if os.environ.get("FRONTEND_PLATFORM") != "wine":
         return None
     item.ihook.pytest_runtest_logstart(nodeid=item.nodeid, location=item.location)
     reports = runtestprotocol(item, nextitem=nextitem, log=False)
-    if any(report.failed and WINE_COULD_NOT_START_A_PROCESS in report.longreprtext for report in reports):
-        item.user_properties.append(("rerun", f"Wine could not start a process {WINE_COULD_NOT_START_A_PROCESS}"))
+    failed = [report for report in reports if report.when == "call" and report.failed]
+    if failed and WINE_COULD_NOT_START_A_PROCESS in failed[0].longreprtext:
+        # The first run's failure is kept with the rerun, whatever the second run does.
+        item.user_properties.append(("rerun", f"Wine could not start a process {WINE_COULD_NOT_START_A_PROCESS}; "
+                                              f"the first run's failure ended:\n{failed[0].longreprtext[-1500:]}"))
         reports = runtestprotocol(item, nextitem=nextitem, log=False)
     for report in reports:
         item.ihook.pytest_runtest_logreport(report=report)

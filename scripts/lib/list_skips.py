@@ -33,7 +33,8 @@ def main(directories):
     if reruns:
         print(f"Test cases run a second time: {len(reruns)}")
         for line in reruns:
-            print(f"  RERUN {line}")
+            indented = line.replace("\n", "\n      ")
+            print(f"  RERUN {indented}")
 
 
 if __name__ == "__main__":
