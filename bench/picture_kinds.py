@@ -6,9 +6,9 @@ of that size without a picture (bench/floor_window.cpp --no-picture), to
 its first showing. The files are one ImageMagick plasma picture of 4096 x
 2304, so that they compress like artwork: 24- and 32-bit BMP, PNG and JPEG
 (quality 90), and a PNG with an alpha channel (opaque throughout) for the
-path a picture with alpha takes. The programs take turns on each file, run after run
-(interleaved, so that the machine's drift hits them alike); each figure is
-the median of the runs. Writes bench/results/picture-kinds.md.
+path a picture with alpha takes. The programs take turns on each file, run
+after run (interleaved, so that the machine's drift hits them alike); each
+figure is the median of the runs. Writes bench/results/picture-kinds.md.
 
     scripts/lib/python bench/picture_kinds.py RUNS FLOOR_BUILD NAME=BUILD [NAME=BUILD...]
 

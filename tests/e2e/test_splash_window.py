@@ -222,6 +222,9 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
     assert run.is_running()
 
 
+HALF = 128
+
+
 def pattern_image(width, height, clear_from=None, half_from=None):
     """The test pattern as a Pillow picture; with `clear_from`, opaque left
     of that column and fully transparent from it on; with `half_from` too,
@@ -236,9 +239,6 @@ def pattern_image(width, height, clear_from=None, half_from=None):
                 alpha = HALF
             image.putpixel((x, y), pattern_pixel(x, y) + (alpha,))
     return image
-
-
-HALF = 128
 
 
 def test_a_png_with_alpha_is_drawn_over_the_windows_background(desktop, installation, run_frontend):

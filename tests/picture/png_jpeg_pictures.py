@@ -395,6 +395,9 @@ def hostile_pictures(directory):
     (directory / "sound.png").unlink()
     good_jpeg = subprocess.run([CJPEG, str(source)], check=True, capture_output=True).stdout
     idat = good_png.index(b"IDAT")
+    # A palette of 4 colours, and one pixel a row using colour 200.
+    index_past_palette = png(16, 16, b"".join(b"\0" + bytes([1] * 15 + [200]) for _ in range(16)), colour_type=3,
+                             extra_chunks=png_chunk(b"PLTE", bytes(range(12))))
     cases = {
         "png-empty-after-signature.png": (b"\x89PNG\r\n\x1a\n", HEADER_CUT_SHORT),
         "png-cut-short.png": (sound_png[:len(sound_png) // 2], PNG_CUT_SHORT),
@@ -423,19 +426,14 @@ def hostile_pictures(directory):
         "png-data-missing-4096x2304.png": (png(4096, 2304, b"\0" * 100), NOT_ENOUGH_DATA),
         # Palette indexes past the palette's end: libpng would show them
         # black. The second is one past the end of a 2-bit palette.
-        "png-palette-index-past-end.png": (png(16, 16, b"".join(b"\0" + bytes([1] * 15 + [200]) for _ in range(16)),
-                                               colour_type=3, extra_chunks=png_chunk(b"PLTE", bytes(range(12)))),
-                                           "a pixel uses colour 200 of a palette of 4 colours"),
+        "png-palette-index-past-end.png": (index_past_palette, "a pixel uses colour 200 of a palette of 4 colours"),
         "png-palette-2-bit-index-past-end.png": (png(16, 16, b"".join(b"\0\x1b\x1b\x1b\x1f" for _ in range(16)),
                                                      depth=2, colour_type=3,
                                                      extra_chunks=png_chunk(b"PLTE", bytes(range(9)))),
                                                  "a pixel uses colour 3 of a palette of 3 colours"),
         # Both faults: the file's end is judged first, as every damage libpng
         # finds (the indexes are looked up as the rows come).
-        "png-palette-index-past-end-and-no-end-chunk.png": (
-            png(16, 16, b"".join(b"\0" + bytes([1] * 15 + [200]) for _ in range(16)), colour_type=3,
-                extra_chunks=png_chunk(b"PLTE", bytes(range(12))))[:-12],
-            PNG_CUT_SHORT),
+        "png-palette-index-past-end-and-no-end-chunk.png": (index_past_palette[:-12], PNG_CUT_SHORT),
         # Past the metadata the loader allows in one chunk.
         "png-text-chunk-over-16MiB.png": (png(16, 16, grey_rows(16, 16),
                                               extra_chunks=png_chunk(b"tEXt", b"Comment\0" + bytes(16 << 20))),
