@@ -48,6 +48,15 @@ void ShowRefusal(const wxString& refusal)
     wxLog::FlushActive();
 }
 
+// Where a start ends without the toolkit's shutdown: the check's report was
+// the whole of its run, and a start the marker silences made no window and
+// has nothing left to report to the player (a failed start the log holds
+// goes unseen, as the player asked for silence).
+[[noreturn]] void EndWithoutShutdown(int status)
+{
+    std::exit(status);
+}
+
 // The languages this start shows the splash in: a preview's own, when the
 // mod maker names one after the option ("--preview de"), else the player's
 // system's. None when the named one is no language.
@@ -70,7 +79,8 @@ std::optional<std::vector<LanguageTag>> LanguagesOfStart(StartupMode mode, int a
 // not its modules, among them the one that gives images their BMP reader.
 bool FrontendApp::Initialize(int& argc, wxChar** argv)
 {
-    if (StartupModeOf(argc, argc > 1 ? wxString(argv[1]) : wxString()) != StartupMode::Check)
+    m_mode = StartupModeOf(argc, argc > 1 ? wxString(argv[1]) : wxString());
+    if (m_mode != StartupMode::Check)
         return wxApp::Initialize(argc, argv);
     wxString why;
     {
@@ -82,7 +92,7 @@ bool FrontendApp::Initialize(int& argc, wxChar** argv)
     }
     if (wxImage::FindHandler(wxBITMAP_TYPE_BMP) == nullptr)
         wxImage::AddHandler(new wxBMPHandler);
-    std::exit(ReportSettingsCheck("no display could be opened (" + why + ")"));
+    EndWithoutShutdown(ReportSettingsCheck("no display could be opened (" + why + ")"));
 }
 
 // The base class's OnInit is deliberately not called: it would parse the
@@ -91,16 +101,14 @@ bool FrontendApp::Initialize(int& argc, wxChar** argv)
 // looked for.
 bool FrontendApp::OnInit()
 {
-    const StartupMode mode = StartupModeOf(argc, argc > 1 ? argv[1] : wxString());
-    // The check's report is the whole of its run; the toolkit has nothing
-    // left to show or tidy up.
+    const StartupMode mode = m_mode;
     if (mode == StartupMode::Check)
-        std::exit(ReportSettingsCheck());
+        EndWithoutShutdown(ReportSettingsCheck());
 
     // A mod maker's settings are checked whole before anything starts: a
     // refused file starts no game and writes nothing, and the program ends
     // with a failure status once the player has seen why.
-    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
     if (!review.errors.empty())
     {
         ShowRefusal(review.Refusal());
@@ -124,7 +132,7 @@ bool FrontendApp::OnInit()
 
     if (mode == StartupMode::Play)
     {
-        GameLauncher launcher(settings.CommandLine().utf8_str(), settings.waitMilliseconds);
+        GameLauncher launcher(settings.CommandLine(), settings.waitMilliseconds);
         launcher.Launch();
     }
 
@@ -135,12 +143,8 @@ bool FrontendApp::OnInit()
     // redirects none of them.
     const auto modDirectory = std::make_shared<const platform::HeldDirectory>(settings.LocalModDirectoryPath());
 
-    // Ending here skips the toolkit's shutdown on purpose: no window was
-    // ever made, and nothing of the start is left to report to the player.
-    // A failed start the log holds goes unseen, as the player asked for
-    // silence.
     if (mode == StartupMode::Play && platform::CanReadRegularFile(*modDirectory, settings.markerName))
-        std::exit(0);
+        EndWithoutShutdown(0);
 
     // A failed load has already logged why; its empty image gives an empty
     // picture.

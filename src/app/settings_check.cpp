@@ -18,44 +18,34 @@
 namespace
 {
 
+using Severity = SettingsFinding::Severity;
+
 // How many names of the mod directory a missing picture's finding offers.
 constexpr std::size_t NAMES_OFFERED = 3;
 
-// The file and the line to mend, then the clause: "frontend.ini line 3:
-// [Splash] Title is empty: ...". The reader's own complaints already begin
-// with their line, which the sentence names once. Without a settings file,
-// the clause alone.
-wxString Sentence(const wxString& path, int line, wxString clause)
+// A finding about `key`, named as the file wrote it on `line`
+// ("Picture[de]"), whose problem begins with `value` when it is about a
+// value the key names.
+SettingsFinding AboutKey(const SettingsReview& review, const SettingKey& key, int line, const wxString& problem,
+                         Severity severity = Severity::Error)
 {
-    if (clause.EndsWith("."))
-        clause.RemoveLast();
-    const wxString end = clause.EndsWith("?") ? "" : ".";
-    if (path.empty())
-        return clause + end;
-    wxString subject = path;
-    if (line > 0)
-    {
-        subject << " line " << line;
-        wxString rest;
-        if (clause.StartsWith(wxString::Format("line %d: ", line), &rest))
-            clause = rest;
-    }
-    return subject + ": " + clause + end;
+    return {severity, line, &key, key.section, review.NameOn(key, line), problem};
 }
 
 // A finding that another language's check may make again, said once.
-void AddOnce(SettingsFindings& findings, const CheckFinding& finding)
+void AddOnce(SettingsFindings& findings, const SettingsFinding& finding)
 {
-    const auto same = [&finding](const CheckFinding& other) {
-        return other.line == finding.line && other.sentence == finding.sentence;
+    const auto same = [&finding](const SettingsFinding& other) {
+        return other.line == finding.line && other.Subject() == finding.Subject();
     };
     if (std::none_of(findings.findings.begin(), findings.findings.end(), same))
         findings.findings.push_back(finding);
 }
 
-void Add(SettingsFindings& findings, const SettingsReview& review, bool error, int line, const wxString& clause)
+void InTheFilesOrder(SettingsFindings& findings)
 {
-    findings.findings.push_back({error, line, Sentence(review.path, line, clause)});
+    std::stable_sort(findings.findings.begin(), findings.findings.end(),
+                     [](const SettingsFinding& one, const SettingsFinding& other) { return one.line < other.line; });
 }
 
 // The first refusal the loader logged, without its sentence's end, to go
@@ -81,63 +71,86 @@ std::vector<wxString> NamesIn(const wxString& directory)
     return names;
 }
 
-// A picture that is not there: where it was looked for and the names there
+// A file that is not there: where it was looked for and the names there
 // that come closest (shown with their control characters escaped, as every
 // line of the report is: others may write that directory).
-wxString MissingPicture(const Settings& settings)
+wxString MissingFile(const Settings& settings, const SettingKey& key)
 {
     const wxString directory = settings.LocalModDirectoryPath();
+    const wxString what = wxString(key.name).Lower();
     if (!wxDirExists(directory))
         return "is not there: the mod directory " + directory +
-               " is missing from the installation; make it there and put the picture in it";
-    const std::vector<wxString> closest = NearestNames(settings.pictureName, NamesIn(directory), NAMES_OFFERED);
+               " is missing from the installation; make it there and put the " + what + " in it";
+    const std::vector<wxString> closest = NearestNames(settings.*key.member, NamesIn(directory), NAMES_OFFERED);
     wxString offered;
     for (const wxString& name : closest)
         offered << (offered.empty() ? "" : ", ") << setting_rules::WithControlCharactersShown(name);
     if (offered.empty())
-        return "is not in " + directory + ": put the picture there";
-    return "is not in " + directory + ": write the name of a picture that is there (closest: " + offered + ")";
+        return "is not in " + directory + ": put the " + what + " there";
+    return "is not in " + directory + ": write the name of a " + what + " that is there (closest: " + offered + ")";
 }
 
-// The picture as the splash would load it, and its double-size copy as a
-// screen at twice the scale would: each refusal in the loader's own words
-// (they name the file's path), after the setting it comes from.
-void CheckPicture(const SettingsReview& review, const Settings& settings, int line, SettingsFindings& findings)
+// The picture of `key` as the splash would load it, and its double-size
+// copy as a screen at twice the scale would: each refusal in the loader's
+// own words (they name the file's path), after the setting it comes from.
+void CheckPicture(const SettingsReview& review, const SettingKey& key, const Settings& settings, int line,
+                  SettingsFindings& findings)
 {
-    const wxString setting = "[Splash] " + review.NameOn("Picture", line) + " " + settings.pictureName + " ";
+    const wxString& name = settings.*key.member;
+    const auto finding = [&](const wxString& problem) { return AboutKey(review, key, line, name + " " + problem); };
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
-    if (platform::OpenRegularFile(directory, settings.pictureName, platform::LinkAtName::Follow).status ==
+    if (platform::OpenRegularFile(directory, name, platform::LinkAtName::Follow).status ==
         platform::OpenedFile::Status::Missing)
     {
-        Add(findings, review, true, line, setting + MissingPicture(settings));
+        findings.findings.push_back(finding(MissingFile(settings, key)));
         return;
     }
     wxImage picture;
     {
         const CapturedLog refusals;
-        picture = LoadSplashPicture(directory, settings.pictureName);
+        picture = LoadSplashPicture(directory, name);
         if (!picture.IsOk())
         {
-            Add(findings, review, true, line,
-                setting + "cannot be shown: " +
-                    (refusals.Messages().empty() ? wxString("it cannot be loaded") : FirstRefusal(refusals)));
+            findings.findings.push_back(finding(
+                "cannot be shown: " +
+                (refusals.Messages().empty() ? wxString("it cannot be loaded") : FirstRefusal(refusals))));
             return;
         }
     }
     // A missing copy is allowed, and the loader says nothing of it.
-    const wxString doubleSize = DoubleSizePictureName(settings.pictureName);
+    const wxString doubleSize = DoubleSizePictureName(name);
     const CapturedLog doubleRefusals;
     LoadDoubleSizePicture(directory, doubleSize, picture);
     if (!doubleRefusals.Messages().empty())
-        Add(findings, review, true, line,
-            setting + "has a double-size copy " + doubleSize + " that a screen at twice the scale cannot show: " +
-                FirstRefusal(doubleRefusals) + "; make it exactly twice the picture's size, or remove it");
+        findings.findings.push_back(finding("has a double-size copy " + doubleSize +
+                                            " that a screen at twice the scale cannot show: " +
+                                            FirstRefusal(doubleRefusals) +
+                                            "; make it exactly twice the picture's size, or remove it"));
+}
+
+// The picture of `key` for the plain settings, then for each language the
+// file gives one for, when it is not one already checked.
+void CheckPictures(const SettingsReview& review, const SettingKey& key, SettingsFindings& findings)
+{
+    const SettingKey& modDirectory = KeyOf(&Settings::modDirectory);
+    CheckPicture(review, key, review.settings, review.Written(key) ? review.LineOf(key) : review.LineOf(modDirectory),
+                 findings);
+    std::vector<wxString> checked = {review.settings.*key.member};
+    for (const LanguageTag& language : review.Languages())
+    {
+        const Settings settings = review.SettingsFor({language});
+        if (std::find(checked.begin(), checked.end(), settings.*key.member) != checked.end())
+            continue;
+        checked.push_back(settings.*key.member);
+        CheckPicture(review, key, settings, review.LineFor(key, {language}), findings);
+    }
 }
 
 // A program named with a folder is started from the installation only, so
 // it must be there.
 void CheckProgramInAFolder(const SettingsReview& review, SettingsFindings& findings)
 {
+    const SettingKey& key = KeyOf(&Settings::gameProgram);
     const wxString& program = review.settings.gameProgram;
     const platform::OpenedFile file =
         platform::OpenRegularFile(platform::LocalPath(program), platform::LinkAtName::Follow);
@@ -149,9 +162,10 @@ void CheckProgramInAFolder(const SettingsReview& review, SettingsFindings& findi
         why = "is not there";
     else if (file.status == Status::NotRegular)
         why = "is not a regular file there";
-    Add(findings, review, true, review.LineOf("Program"),
-        "[Game] Program " + program + " " + why + ": write its path from the installation's directory (the installation is " +
-            wxGetCwd() + ")");
+    findings.findings.push_back(AboutKey(review, key, review.LineOf(key),
+                                         program + " " + why +
+                                             ": write its path from the installation's directory (the installation "
+                                             "is " + wxGetCwd() + ")"));
 }
 
 // A plain name is looked up where the launch looks. Only in the
@@ -159,45 +173,76 @@ void CheckProgramInAFolder(const SettingsReview& review, SettingsFindings& findi
 // player; found nowhere here, it may still be where players have it.
 void CheckPlainProgram(const SettingsReview& review, SettingsFindings& findings)
 {
+    const SettingKey& key = KeyOf(&Settings::gameProgram);
     const wxString& program = review.settings.gameProgram;
     const platform::ProgramLookup lookup = platform::FindProgramAsTheLaunchWould(program);
     if (!lookup.found.empty())
         return;
     const wxString inInstallation = platform::LocalPath(".\\" + program);
-    const int line = review.LineOf("Program");
+    const int line = review.LineOf(key);
     if (platform::OpenRegularFile(inInstallation, platform::LinkAtName::Follow).status ==
         platform::OpenedFile::Status::Opened)
     {
-        Add(findings, review, true, line,
-            "[Game] Program " + program + " is in the installation, where a start does not look for a program "
-                                          "named without a folder (it looks in " +
-                lookup.places + "): write " + inInstallation);
+        findings.findings.push_back(AboutKey(review, key, line,
+                                             program + " is in the installation, where a start does not look for a "
+                                                       "program named without a folder (it looks in " +
+                                                 lookup.places + "): write " + inInstallation));
         return;
     }
-    Add(findings, review, false, line,
-        "[Game] Program " + program + " is not in " + lookup.places + "," +
-            " on this machine: players need it there, or write its path from the installation's directory");
+    findings.findings.push_back(AboutKey(review, key, line,
+                                         program + " is not in " + lookup.places +
+                                             ", on this machine: players need it there, or write its path from the "
+                                             "installation's directory",
+                                         Severity::Warning));
+}
+
+// The key whose label a layout finding is about.
+const SettingKey& KeyOfControl(LayoutFinding::Control control)
+{
+    switch (control)
+    {
+    case LayoutFinding::Control::ExitButton:
+        return KeyOf(&Settings::exitButtonLabel);
+    case LayoutFinding::Control::WebPageButton:
+        return KeyOf(&Settings::webPageButtonLabel);
+    case LayoutFinding::Control::CheckBox:
+        break;
+    }
+    return KeyOf(&Settings::checkBoxLabel);
+}
+
+// What a layout finding means to the mod maker, after the label's key.
+wxString LayoutProblem(const LayoutFinding& finding)
+{
+    switch (finding.what)
+    {
+    case LayoutFinding::What::PushesNext:
+        return wxString::Format("label is wider than its place: the web page button moves %d pixels right",
+                                finding.pixels);
+    case LayoutFinding::What::WidensWindow:
+        return wxString::Format("label widens the window to %d pixels", finding.pixels);
+    case LayoutFinding::What::PastRightEdge:
+        break;
+    }
+    return wxString::Format("label reaches past the window's right edge (%d pixels)", finding.pixels);
 }
 
 // How the splash would lay its controls out for these settings: measured in
 // the mod maker's own fonts, against the picture the settings name. Each
-// finding names the key whose label pushed the layout.
+// finding names the key whose label pushed the layout, with its language's
+// tag where the label is a language's own ("CheckBox[uk]'s label ...").
 void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& languages, SettingsFindings& findings)
 {
     const Settings settings = review.SettingsFor(languages);
     // A picture that cannot be used is the check's own finding, not the log's.
     wxLogNull quiet;
     const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
-    for (const wxString& finding : DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0))
+    for (const LayoutFinding& layout : DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0))
     {
-        wxString key;
-        finding.StartsWith("[Splash] ", &key);
-        key = key.BeforeFirst('\'');
+        const SettingKey& key = KeyOfControl(layout.control);
         const int line = review.LineFor(key, languages);
-        // A language's own label is named with its tag: "[Splash] CheckBox[uk]'s label ...".
-        wxString named = finding;
-        named.Replace("[Splash] " + key + "'s", "[Splash] " + review.NameOn(key, line) + "'s", false);
-        AddOnce(findings, {false, line, line > 0 ? Sentence(review.path, line, named) : named});
+        AddOnce(findings, {Severity::Warning, line, &key, key.section, review.NameOn(key, line) + "'s",
+                           LayoutProblem(layout)});
     }
 }
 
@@ -205,28 +250,16 @@ void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& l
 // tries) silences every start there, and every player's if it ships.
 void CheckNoMarkerShipped(const SettingsReview& review, SettingsFindings& findings)
 {
+    const SettingKey& key = KeyOf(&Settings::markerName);
     const Settings& settings = review.settings;
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
     if (!platform::CanReadRegularFile(directory, settings.markerName))
         return;
-    Add(findings, review, false, review.LineOf("Marker"),
-        "[Splash] Marker " + settings.markerName + " is already in " + settings.LocalModDirectoryPath() +
-            ": a start there ends without the splash; delete it, and leave it out of the release");
-}
-
-// The picture of each language the file gives one for, when it is not the
-// plain one.
-void CheckLanguagePictures(const SettingsReview& review, SettingsFindings& findings)
-{
-    std::vector<wxString> checked = {review.settings.pictureName};
-    for (const LanguageTag& language : review.Languages())
-    {
-        const Settings settings = review.SettingsFor({language});
-        if (std::find(checked.begin(), checked.end(), settings.pictureName) != checked.end())
-            continue;
-        checked.push_back(settings.pictureName);
-        CheckPicture(review, settings, review.LineFor("Picture", {language}), findings);
-    }
+    findings.findings.push_back(AboutKey(review, key, review.LineOf(key),
+                                         settings.markerName + " is already in " + settings.LocalModDirectoryPath() +
+                                             ": a start there ends without the splash; delete it, and leave it out "
+                                             "of the release",
+                                         Severity::Warning));
 }
 
 // Which languages have values of their own, for the report's end.
@@ -240,68 +273,62 @@ wxString LanguagesServed(const SettingsReview& review)
     return "note: values of their own for " + names + "; every other language gets the plain values.\n";
 }
 
+std::vector<wxString> SentencesOf(const SettingsFindings& findings, Severity severity)
+{
+    std::vector<wxString> sentences;
+    for (const SettingsFinding& finding : OfSeverity(findings.findings, severity))
+        sentences.push_back(Sentence(findings.path, finding));
+    return sentences;
+}
+
 } // namespace
 
 std::vector<wxString> SettingsFindings::Errors() const
 {
-    std::vector<wxString> sentences;
-    for (const CheckFinding& finding : findings)
-    {
-        if (finding.error)
-            sentences.push_back(finding.sentence);
-    }
-    return sentences;
+    return SentencesOf(*this, Severity::Error);
 }
 
 std::vector<wxString> SettingsFindings::Warnings() const
 {
-    std::vector<wxString> sentences;
-    for (const CheckFinding& finding : findings)
-    {
-        if (!finding.error)
-            sentences.push_back(finding.sentence);
-    }
-    return sentences;
+    return SentencesOf(*this, Severity::Warning);
 }
 
 SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
 {
     SettingsFindings findings;
-    for (const SettingsFinding& error : review.errors)
-        Add(findings, review, true, error.line, error.text);
-    for (const SettingsFinding& warning : review.warnings)
-        Add(findings, review, false, warning.line, warning.text);
+    findings.path = review.path;
+    findings.findings = review.errors;
+    findings.findings.insert(findings.findings.end(), review.warnings.begin(), review.warnings.end());
 
     // A refused name keeps the compiled-in one, which the mod maker did not
     // mean, and so does one the reader took from no section of these
     // settings: checking those would only add findings about files the mod
     // maker never named.
-    const bool known = !review.sectionsLost;
-    if (!review.unreadable && !review.Refused("ModDirectory") && !review.Refused("Picture") &&
-        (known || (review.Written("Picture") && review.Written("ModDirectory"))))
+    const bool modDirectoryKnown = review.Known(KeyOf(&Settings::modDirectory));
+    for (const SettingKey& key : SettingKeys())
     {
-        CheckPicture(review, review.settings,
-                     review.Written("Picture") ? review.LineOf("Picture") : review.LineOf("ModDirectory"), findings);
-        CheckLanguagePictures(review, findings);
+        if (!modDirectoryKnown || !review.Known(key))
+            continue;
+        if (key.kind == SettingKind::Picture)
+            CheckPictures(review, key, findings);
+        else if (key.kind == SettingKind::Marker && !review.sectionsLost)
+            CheckNoMarkerShipped(review, findings);
     }
-    if (!review.unreadable && !review.Refused("ModDirectory") && !review.Refused("Marker") && known)
-        CheckNoMarkerShipped(review, findings);
-    if (!review.unreadable && !review.Refused("Program") && (known || review.Written("Program")))
+    const SettingKey& program = KeyOf(&Settings::gameProgram);
+    if (review.Known(program))
     {
-        const wxString& program = review.settings.gameProgram;
-        if (program.Find('\\') == wxNOT_FOUND && program.Find('/') == wxNOT_FOUND)
-            CheckPlainProgram(review, findings);
-        else
+        if (setting_rules::HasFolder(review.settings.gameProgram))
             CheckProgramInAFolder(review, findings);
+        else
+            CheckPlainProgram(review, findings);
     }
-    std::stable_sort(findings.findings.begin(), findings.findings.end(),
-                     [](const CheckFinding& one, const CheckFinding& other) { return one.line < other.line; });
+    InTheFilesOrder(findings);
     return findings;
 }
 
 int ReportSettingsCheck(const wxString& unmeasured)
 {
-    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
     // The picture and a program named with a folder are looked for where a
     // start would look for them, also when the check was started elsewhere;
     // a refused file's mod directory is no start's, so the compiled-in one
@@ -316,16 +343,15 @@ int ReportSettingsCheck(const wxString& unmeasured)
         CheckLayout(review, {}, findings);
         for (const LanguageTag& language : review.Languages())
             CheckLayout(review, {language}, findings);
-        std::stable_sort(findings.findings.begin(), findings.findings.end(),
-                         [](const CheckFinding& one, const CheckFinding& other) { return one.line < other.line; });
+        InTheFilesOrder(findings);
     }
 
     // Paths, names and complaints alike may hold what a terminal would act
     // on: each line shows its control characters, as the refusal does.
     wxString report;
-    for (const CheckFinding& finding : findings.findings)
-        report << (finding.error ? "error: " : "warning: ")
-               << setting_rules::WithControlCharactersShown(finding.sentence) << "\n";
+    for (const SettingsFinding& finding : findings.findings)
+        report << (finding.IsError() ? "error: " : "warning: ")
+               << setting_rules::WithControlCharactersShown(Sentence(findings.path, finding)) << "\n";
     if (!unmeasured.empty())
         report << "note: the controls' layout was not checked: the labels' widths were not measured, as "
                << setting_rules::WithControlCharactersShown(unmeasured) << ".\n";

@@ -10,23 +10,13 @@
 // and the controls' layout for its labels would do to a start, reported
 // where the platform lets the mod maker read it.
 
-// One finding: a sentence that names the settings file and the line to mend
-// ("frontend.ini line 3: ..."), the line alone for sorting (0 when the
-// finding is about the whole file or a value the file did not write), and
-// whether it refuses the start (an error) or is allowed but rarely meant (a
-// warning).
-struct CheckFinding
-{
-    bool error = true;
-    int line = 0;
-    wxString sentence;
-};
-
 // What the check finds, in the file's order; none means all is well.
 struct SettingsFindings
 {
-    std::vector<CheckFinding> findings;
+    wxString path; // the settings file's, empty when there is none
+    std::vector<SettingsFinding> findings;
 
+    // Each finding of one severity as a sentence (Sentence).
     std::vector<wxString> Errors() const;
     std::vector<wxString> Warnings() const;
 };

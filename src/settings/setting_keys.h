@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <wx/string.h>
@@ -7,38 +8,73 @@
 struct Settings;
 
 // The game command line without a settings file, byte for byte: the
-// Program row's value, a blank and the Arguments row's around the
-// ModDirectory row's (the unit tests hold them to each other).
+// Program row's value, a blank and the Arguments' compiled-in value around
+// the ModDirectory row's (the unit tests hold them to each other).
 inline constexpr char GAME_COMMAND_LINE[] =
     "quake3.exe +set vm_cgame 2 +set vm_game 2 +set vm_ui 2 "
     "+set fs_game vostrelan +set r_fullscreen 1";
 
 // The wait between starting the game and the splash, from the build (see
-// CMakeLists.txt): the WaitMilliseconds row's value. Defined in
-// setting_keys.cpp, the one source compiled with the build's values, so
-// that every other source is compiled once for every variant of the program.
+// CMakeLists.txt): the wait row's value. Defined in setting_keys.cpp, the
+// one source compiled with the build's values, so that every other source
+// is compiled once for every variant of the program.
 extern const unsigned long GAME_START_WAIT_MILLISECONDS;
 
-// One key of the settings file: where it stands, the value a start has
-// without it, and the rule that takes the file's value. The rows
-// (setting_keys.cpp) are the only place a key is named; a new key is a row,
-// its member in Settings, its rule (setting_rules.h), its tests and its
-// lines in docs/frontend-settings-example.ini.
+// What a key's value is, which decides its rule (setting_rules.h,
+// CheckSetting), what --check looks at for it, and what a clash with the
+// marker means.
+enum class SettingKind
+{
+    Program,      // the game, relative to the installation
+    Arguments,    // the game's arguments, as the game reads them
+    ModDirectory, // a directory in the installation, also the game's fs_game
+    Milliseconds, // a whole number of milliseconds
+    Picture,      // a picture file in the mod directory, read by the picture loader
+    Marker,       // the marker file in the mod directory
+    Text,         // a text shown as it is
+    Label,        // a control's label, '&' marking its access key
+    Page          // a web page's address
+};
+
+// One key of the settings file. The rows (setting_keys.cpp) are the only
+// place a key is named; everything else reaches a key through its row
+// (KeyOf, FindKey). A new key is a row, its member in Settings, its use,
+// its tests and its lines in docs/frontend-settings-example.ini.
 struct SettingKey
 {
     const char* section;
     const char* name;
-    // Sets the compiled-in value. Rows run in order, so a value that
-    // follows another key's (Arguments follow ModDirectory) comes after it.
-    void (*setCompiledIn)(Settings& settings);
-    // Takes `value`, as the file holds it, into `settings` when the key's
-    // rule accepts it; else leaves `settings` alone and says why not.
-    wxString (*take)(const wxString& value, Settings& settings);
+    SettingKind kind;
     // Whether the key may also be given for one language (Title[de]): the
-    // texts, the picture and the page; the game and the marker serve every
-    // language alike.
-    bool perLanguage = false;
+    // game and the marker serve every language alike.
+    bool perLanguage;
+    // Where the value goes; the wait's number is Settings::waitMilliseconds.
+    wxString Settings::*member;
+    // The value a start has without the key; nullptr where it follows from
+    // other keys (the arguments follow the mod directory) or from the build
+    // (the wait).
+    const char* compiledIn;
+    // The longest value, in characters, where the kind's rule has no bound of
+    // its own.
+    std::size_t maxLength;
 };
 
 // Every key, [Game]'s first, then [Splash]'s.
 const std::vector<SettingKey>& SettingKeys();
+
+// The row of a key by its section and name, ignoring case; nullptr if none.
+const SettingKey* FindKey(const wxString& section, const wxString& name);
+
+// The row whose value goes to `member`.
+const SettingKey& KeyOf(wxString Settings::*member);
+// The wait's row.
+const SettingKey& WaitKey();
+
+// The sections the rows name, in the rows' order.
+std::vector<wxString> SettingSections();
+
+// Every key's compiled-in value into `settings`, in the rows' order.
+void SetCompiledInValues(Settings& settings);
+// The compiled-in value of `key` into `settings`; arguments follow the mod
+// directory `settings` has by then.
+void SetCompiledInValue(const SettingKey& key, Settings& settings);

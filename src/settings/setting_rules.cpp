@@ -1,6 +1,7 @@
 #include "settings/setting_rules.h"
 
 #include "platform/platform.h"
+#include "settings/setting_keys.h"
 #include "settings/settings.h"
 
 #include <vector>
@@ -91,13 +92,12 @@ int CommentStart(const wxString& value)
     return wxNOT_FOUND;
 }
 
-// A folder in front of a name: the first separator, if any.
+} // namespace
+
 bool HasFolder(const wxString& value)
 {
     return value.Find('\\') != wxNOT_FOUND || value.Find('/') != wxNOT_FOUND;
 }
-
-} // namespace
 
 wxString CheckNoComment(const wxString& value)
 {
@@ -355,6 +355,42 @@ bool IsPlainWebHost(const wxString& host)
             return false;
     }
     return true;
+}
+
+wxString CheckSetting(const SettingKey& key, const wxString& value)
+{
+    unsigned long milliseconds = 0;
+    switch (key.kind)
+    {
+    case SettingKind::Program:
+        return CheckGameProgram(value);
+    case SettingKind::Arguments:
+        return CheckGameArguments(value);
+    case SettingKind::ModDirectory:
+        return CheckModDirectory(value);
+    case SettingKind::Milliseconds:
+        return CheckWait(value, milliseconds);
+    case SettingKind::Picture:
+    case SettingKind::Marker:
+        return CheckFileInModDirectory(value);
+    case SettingKind::Text:
+        return CheckText(value, key.maxLength);
+    case SettingKind::Label:
+        return CheckLabel(value, key.maxLength);
+    case SettingKind::Page:
+        return CheckWebPage(value);
+    }
+    return "has a kind of value the front end does not know";
+}
+
+wxString TakeSetting(const SettingKey& key, const wxString& value, Settings& settings)
+{
+    if (key.kind == SettingKind::Milliseconds)
+        return CheckWait(value, settings.waitMilliseconds);
+    const wxString reason = CheckSetting(key, value);
+    if (reason.empty())
+        settings.*key.member = value;
+    return reason;
 }
 
 } // namespace setting_rules

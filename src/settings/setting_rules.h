@@ -4,6 +4,9 @@
 
 #include <wx/string.h>
 
+struct Settings;
+struct SettingKey;
+
 // What a settings file may set, value by value. Each check returns an empty
 // string for a value the front end can use safely, or else what is wrong
 // with it, in words for the mod maker who wrote it. Values arrive as the
@@ -43,6 +46,9 @@ wxString WithControlCharactersShown(const wxString& text);
 // no "..", none of the characters Windows refuses, no trailing dot or
 // blank, no device name (CON, NUL, COM1, LPT1, ... with any extension).
 wxString CheckPlainName(const wxString& value);
+
+// Whether a folder stands in front of a name: a separator, either way.
+bool HasFolder(const wxString& value);
 
 // The picture or the marker: a plain name of a file in the mod directory,
 // with no folder in front.
@@ -108,5 +114,13 @@ wxString CheckWebPage(const wxString& value);
 // FRONTEND_WEB_HOST in CMakeLists.txt; a unit test holds the two to each
 // other.
 bool IsPlainWebHost(const wxString& host);
+
+// The rule of `key`'s kind for `value` (the comment and quote checks
+// aside, which the review applies first).
+wxString CheckSetting(const SettingKey& key, const wxString& value);
+
+// Takes `value` into `settings` when the rule of `key`'s kind accepts it;
+// else leaves `settings` alone and says why not.
+wxString TakeSetting(const SettingKey& key, const wxString& value, Settings& settings);
 
 } // namespace setting_rules

@@ -6,12 +6,11 @@
 #include "settings/setting_keys.h"
 
 static_assert(sizeof(GAME_COMMAND_LINE) <= COMMAND_LINE_CAPACITY,
-              "the game command line must fit the launcher's buffer");
+              "the compiled-in game command line must be within the bound a settings file's is held to");
 
 Settings::Settings() : waitMilliseconds(0)
 {
-    for (const SettingKey& key : SettingKeys())
-        key.setCompiledIn(*this);
+    SetCompiledInValues(*this);
 }
 
 wxString Settings::CommandLine() const

@@ -4,8 +4,9 @@
 
 #include <wx/string.h>
 
-// The launcher's buffer for the game command line, terminator included: a
-// settings file's program and arguments must fit it (settings_review.cpp).
+// The game command line's bound in UTF-8 bytes, a terminator included: a
+// settings file's program and arguments must fit it (settings_review.cpp),
+// far within what Windows starts.
 inline constexpr std::size_t COMMAND_LINE_CAPACITY = 4096;
 
 // Where a mod keeps the double-size copy of the picture `pictureName`: "@2x"
@@ -40,7 +41,7 @@ struct Settings
     wxString webPageAddress;
 
     // The game command line, the program in the running platform's
-    // spelling: what the launcher starts, and what its buffer has to hold.
+    // spelling: what the launcher starts.
     wxString CommandLine() const;
 
     // Relative to the working directory, the Windows way (".\\vostrelan"),

@@ -42,10 +42,14 @@ wxString MistakenName(const wxString& path)
 
 } // namespace
 
-SettingsFile ReadSettingsFile()
+wxString SettingsFilePath()
+{
+    return platform::ExecutablePathWithExtension("ini");
+}
+
+SettingsFile ReadSettingsFile(const wxString& path)
 {
     SettingsFile settingsFile;
-    const wxString path = platform::ExecutablePathWithExtension("ini");
     if (path.empty())
         return settingsFile;
     const platform::OpenedFile file = platform::ReadRegularFile(path, SETTINGS_FILE_MAX_BYTES, settingsFile.bytes);

@@ -23,6 +23,12 @@ struct SettingsFile
     wxString problem;
 };
 
-// Opens the file once, refusing a link at its name and anything but a
-// regular file, and reads it within the size cap.
-SettingsFile ReadSettingsFile();
+// Where the program's own settings file is: <program name>.ini beside it;
+// empty when the program cannot tell where it is.
+wxString SettingsFilePath();
+
+// The settings file at `path`: opened once, refusing a link at its name and
+// anything but a regular file, and read within the size cap. When nothing
+// is there, a file whose name shows that Windows hid its extension stands
+// in for it, as a problem; else the result's path is empty.
+SettingsFile ReadSettingsFile(const wxString& path);

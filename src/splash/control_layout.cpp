@@ -30,25 +30,20 @@ ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth)
     return layout;
 }
 
-std::vector<wxString> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths)
+std::vector<LayoutFinding> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths)
 {
-    std::vector<wxString> sentences;
+    using Control = LayoutFinding::Control;
+    using What = LayoutFinding::What;
+    std::vector<LayoutFinding> findings;
     if (layout.webPageButtonMoved)
     {
-        sentences.push_back(wxString::Format(
-            "[Splash] ExitButton's label is wider than its place: the web page button moves %d pixels right",
-            layout.webPageButtonX - WEB_PAGE_BUTTON_X));
+        findings.push_back({Control::ExitButton, What::PushesNext, layout.webPageButtonX - WEB_PAGE_BUTTON_X});
         if (layout.windowWidened)
-            sentences.push_back(wxString::Format(
-                "[Splash] ExitButton's label widens the window to %d pixels", layout.clientWidth));
+            findings.push_back({Control::ExitButton, What::WidensWindow, layout.clientWidth});
     }
     else if (layout.webPageButtonX + widths.webPageButton > layout.clientWidth)
-    {
-        sentences.push_back(wxString::Format(
-            "[Splash] WebPageButton's label reaches past the window's right edge (%d pixels)", layout.clientWidth));
-    }
+        findings.push_back({Control::WebPageButton, What::PastRightEdge, layout.clientWidth});
     if (layout.checkBoxX + widths.checkBox > layout.clientWidth)
-        sentences.push_back(wxString::Format(
-            "[Splash] CheckBox's label reaches past the window's right edge (%d pixels)", layout.clientWidth));
-    return sentences;
+        findings.push_back({Control::CheckBox, What::PastRightEdge, layout.clientWidth});
+    return findings;
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <wx/string.h>
 
 // The splash window's layout: every position, spacing and allowance, in
 // device-independent pixels (the window scales them for the display, and
@@ -61,7 +60,26 @@ struct ControlLayout
 // A `pictureWidth` of 0 is no picture: a picture has at least one column.
 ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth);
 
-// What a mod maker should know about the layout, one sentence each: which
-// label pushed a control or widened the window, and a control that reaches
-// past the window's right edge.
-std::vector<wxString> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths);
+// What a mod maker should know about the layout: which label pushed a
+// control or widened the window, and a control that reaches past the
+// window's right edge. --check says it in words.
+struct LayoutFinding
+{
+    enum class Control
+    {
+        ExitButton,
+        WebPageButton,
+        CheckBox
+    };
+    enum class What
+    {
+        PushesNext,   // the next control in the row moves `pixels` right
+        WidensWindow, // the window widens to `pixels`
+        PastRightEdge // the label reaches past the window's edge at `pixels`
+    };
+    Control control; // whose label
+    What what;
+    int pixels;
+};
+
+std::vector<LayoutFinding> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths);

@@ -46,7 +46,7 @@ void PlaceSplashControls(const SplashControls& controls, const ControlLayout& la
                     wxPoint(frame->FromDIP(layout.checkBoxX), bandTop + frame->FromDIP(CHECK_BOX_ROW_Y)));
 }
 
-std::vector<wxString> DescribeSplashLayout(const Settings& settings, int pictureWidth)
+std::vector<LayoutFinding> DescribeSplashLayout(const Settings& settings, int pictureWidth)
 {
     wxFrame* hidden = new wxFrame(nullptr, wxID_ANY, settings.title);
     const MeasuredLayout measured = LayOutSplashControls(AddSplashControls(hidden, settings), pictureWidth);

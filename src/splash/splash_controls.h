@@ -36,6 +36,6 @@ MeasuredLayout LayOutSplashControls(const SplashControls& controls, int pictureW
 // best size.
 void PlaceSplashControls(const SplashControls& controls, const ControlLayout& layout, int bandTop);
 
-// What DescribeLayout says of the controls for these settings and picture,
+// What DescribeLayout finds of the controls for these settings and picture,
 // measured in a window that is never shown.
-std::vector<wxString> DescribeSplashLayout(const Settings& settings, int pictureWidth);
+std::vector<LayoutFinding> DescribeSplashLayout(const Settings& settings, int pictureWidth);

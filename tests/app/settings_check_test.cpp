@@ -19,7 +19,7 @@ namespace
 // The check of the settings file beside the program, as --check makes it.
 SettingsFindings Check()
 {
-    return CheckSettingsForMakers(ReviewSettings(ReadSettingsFile()));
+    return CheckSettingsForMakers(ReviewSettings(ReadSettingsFile(SettingsFilePath())));
 }
 
 // A 24-bit BMP of `width` by `height` pixels, every row padded to four
@@ -142,8 +142,8 @@ TEST_F(TheCheck, TheCheckListsEveryFindingInTheFilesOrderWithItsLine)
                           "WaitMilliseconds = 6 ; ms\n");
     const SettingsFindings findings = Check();
     std::vector<wxString> sentences;
-    for (const CheckFinding& finding : findings.findings)
-        sentences.push_back((finding.error ? "error: " : "warning: ") + finding.sentence);
+    for (const SettingsFinding& finding : findings.findings)
+        sentences.push_back((finding.IsError() ? "error: " : "warning: ") + Sentence(findings.path, finding));
     const std::vector<wxString> expected = {
         "error: " + m_settings + " line 2: [Splash] Titel is no setting of that section; did you mean Title?",
         "error: " + m_settings + " line 3: [Splash] CheckBox is in quotes, which would become part of it: write it "
@@ -338,23 +338,24 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
         item.prepare();
         const SettingsFindings findings = Check();
         wxString all;
-        for (const CheckFinding& finding : findings.findings)
-            all << finding.sentence << "\n";
+        for (const SettingsFinding& finding : findings.findings)
+            all << Sentence(findings.path, finding) << "\n";
         if (item.kind == None)
         {
             EXPECT_TRUE(findings.findings.empty()) << all.utf8_str();
             continue;
         }
         ASSERT_EQ(findings.findings.size(), 1U) << all.utf8_str();
-        const CheckFinding& finding = findings.findings[0];
-        EXPECT_EQ(finding.error, item.kind == Error) << finding.sentence.utf8_str();
-        EXPECT_EQ(finding.line, item.line) << finding.sentence.utf8_str();
+        const SettingsFinding& finding = findings.findings[0];
+        const wxString sentence = Sentence(findings.path, finding);
+        EXPECT_EQ(finding.IsError(), item.kind == Error) << sentence.utf8_str();
+        EXPECT_EQ(finding.line, item.line) << sentence.utf8_str();
         // Without a settings file, the finding names none.
         const wxString located = item.settings.empty() ? wxString()
                                  : m_settings + (item.line > 0 ? wxString::Format(" line %d: ", item.line)
                                                                : wxString(": "));
-        EXPECT_TRUE(finding.sentence.StartsWith(located)) << finding.sentence.utf8_str();
-        EXPECT_NE(finding.sentence.Find(item.finding), wxNOT_FOUND) << finding.sentence.utf8_str();
+        EXPECT_TRUE(sentence.StartsWith(located)) << sentence.utf8_str();
+        EXPECT_NE(sentence.Find(item.finding), wxNOT_FOUND) << sentence.utf8_str();
     }
 }
 

@@ -606,7 +606,7 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
     EXPECT_EQ(latin1.errors[0].line, 4);
 }
 
-TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
+TEST(SettingsFile, AReviewListsEveryFindingInTheFilesOrder)
 {
     const std::string text = "[Game]\n"
                              "Programm = x.exe\n"
@@ -619,32 +619,35 @@ TEST(SettingsFile, AReviewListsEveryFindingInTheReadersOrder)
                              "[Audoi]\n"
                              "Volume = 3\n";
     const SettingsReview review = Parse(text);
-    // The reader lists sections and keys by name, whatever their lines;
-    // each finding keeps the line it stands on.
+    // Each finding on the line it stands on, in the file's order.
     const std::vector<std::pair<std::string, int>> expected = {
-        {"[Audoi] is no section of these settings ([Game] or [Splash])", 9},
         {"[Game] Programm is no setting of that section; did you mean Program?", 2},
         {"[Game] WaitMilliseconds ends with \"; three seconds\"", 4},
-        {"[Splash] Picture names a folder", 7},
         {"[Splash] Title is in quotes", 6},
+        {"[Splash] Picture names a folder", 7},
+        {"[Audoi] is no section of these settings ([Game] or [Splash])", 9},
     };
     ASSERT_EQ(review.errors.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
-        const std::string text(review.errors[i].text.utf8_str());
+        const std::string text(review.errors[i].Subject().utf8_str());
         EXPECT_EQ(text.rfind(expected[i].first, 0), 0U) << text;
         EXPECT_EQ(review.errors[i].line, expected[i].second) << text;
     }
     // The game may read ';': only a warning, and the arguments are kept.
     ASSERT_EQ(review.warnings.size(), 1U);
-    EXPECT_NE(review.warnings[0].text.Find("[Game] Arguments end with \"; the mod\""), wxNOT_FOUND);
+    EXPECT_NE(review.warnings[0].Subject().Find("[Game] Arguments end with \"; the mod\""), wxNOT_FOUND);
     EXPECT_EQ(review.warnings[0].line, 3);
     EXPECT_EQ(review.settings.gameArguments, "+set fs_game vostrelan ; the mod");
     EXPECT_EQ(review.settings.markerName, "seen.cfg");
-    EXPECT_EQ(review.refusedKeys, (std::vector<wxString>{"WaitMilliseconds", "Picture", "Title"}));
+    std::vector<wxString> refused;
+    for (const SettingKey* key : review.refusedKeys)
+        refused.push_back(key->name);
+    EXPECT_EQ(refused, (std::vector<wxString>{"WaitMilliseconds", "Title", "Picture"}));
 
-    // A start shows the first finding, as the only one it names.
-    EXPECT_NE(review.Refusal().Find("mymod.ini: [Audoi] is no section"), wxNOT_FOUND);
+    // A start shows the first finding, as the only one it names, with its line.
+    EXPECT_NE(review.Refusal().Find("mymod.ini: line 2: [Game] Programm is no setting"), wxNOT_FOUND)
+        << review.Refusal().utf8_str();
 }
 
 // The line each finding stands on, found by the front end's own scan of the
@@ -664,7 +667,7 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"CRLF and blanks around the key", "[Splash]\r\n\r\n  title   = \"a\"\r\n", "[Splash] Title is in quotes", 3,
          false},
         {"key given twice: the later value's line", "[Game]\nWaitMilliseconds=1\nWaitMilliseconds=x\n",
-         "line 3: WaitMilliseconds is given a second time (the first is on line 2;", 3, false},
+         "WaitMilliseconds is given a second time (the first is on line 2;", 3, false},
         {"section reopened", "[Game]\n[Splash]\n[Game]\nProgram=/x\n", "[Game] Program is not relative", 4, false},
         {"key before any section", "\nProgram = x.exe\n[Game]\n",
          "\"Program\" stands before any section ([Game] or [Splash]): move it under [Game]", 2, true},
@@ -697,7 +700,7 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2, false},
         {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2, false},
         {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
-         "line 3: Title[pt_br] is given a second time (the first is on line 2;", 3, false},
+         "Title[pt_br] is given a second time (the first is on line 2;", 3, false},
         {"an empty value", "[Splash]\nTitle[de] =\n",
          "[Splash] Title[de] is empty: write a value, or remove the line to give this language the plain Title", 2,
          false},
@@ -716,8 +719,8 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
         SCOPED_TRACE(item.name);
         const SettingsReview review = Parse(item.text);
         ASSERT_FALSE(review.errors.empty());
-        EXPECT_EQ(std::string(review.errors[0].text.utf8_str()).rfind(item.finding, 0), 0U)
-            << review.errors[0].text.utf8_str();
+        EXPECT_EQ(std::string(review.errors[0].Subject().utf8_str()).rfind(item.finding, 0), 0U)
+            << review.errors[0].Subject().utf8_str();
         EXPECT_EQ(review.errors[0].line, item.line);
         EXPECT_EQ(review.sectionsLost, item.lost);
     }
@@ -725,8 +728,8 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
     // A mod directory the reader kept from every rule blames no fs_game.
     const SettingsReview lost = Parse("ModDirectory = orken\n[Game]\nArguments = +set fs_game orken\n");
     ASSERT_FALSE(lost.errors.empty());
-    EXPECT_EQ(lost.errors.size(), 1U) << lost.errors.back().text.utf8_str();
-    EXPECT_TRUE(lost.errors[0].text.StartsWith("\"ModDirectory\" stands before any section"));
+    EXPECT_EQ(lost.errors.size(), 1U) << lost.errors.back().Subject().utf8_str();
+    EXPECT_TRUE(lost.errors[0].Subject().StartsWith("\"ModDirectory\" stands before any section"));
 }
 
 TEST(SettingsFile, WhatOnlyWarnsStillStarts)
@@ -762,7 +765,7 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
     for (const char* extension : {".txt", ".ini"})
     {
         WriteFile(m_settings + extension, "[Splash]\nTitle = Burgfest\n");
-        const SettingsReview review = ReviewSettings(ReadSettingsFile());
+        const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
         EXPECT_EQ(review.Refusal(), m_settings + extension + ": Windows hid the extension: rename it to " + name +
                                         ". The front end starts nothing until the file is mended or removed.");
         wxRemoveFile(m_settings + extension);
@@ -770,7 +773,7 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
     // Beside the right name, the other is just another file.
     WriteFile(m_settings, "[Splash]\nTitle = Burgfest\n");
     WriteFile(m_settings + ".txt", "[Splash]\nTitle = Other\n");
-    const SettingsReview review = ReviewSettings(ReadSettingsFile());
+    const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
     EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
     EXPECT_EQ(review.settings.title, "Burgfest");
 }
@@ -790,7 +793,7 @@ TEST_F(BesideTheProgram, TheSizeBoundLetsExactly64KiBThrough)
     {
         SCOPED_TRACE(item.size);
         WriteFile(m_settings, head + std::string(item.size - head.size() - 1, 'x') + "\n");
-        const SettingsReview review = ReviewSettings(ReadSettingsFile());
+        const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
         if (item.refused)
             EXPECT_EQ(std::string(review.Refusal().utf8_str()),
                       std::string(m_settings.utf8_str()) +
@@ -826,7 +829,7 @@ const char LANGUAGES_FILE[] = "[Splash]\n"
 TEST(LanguageValues, EachKeyTakesTheValueOfThePlayersFirstLanguageThatHasOne)
 {
     const SettingsReview review = Parse(LANGUAGES_FILE);
-    ASSERT_TRUE(review.errors.empty()) << review.errors[0].text.utf8_str();
+    ASSERT_TRUE(review.errors.empty()) << review.errors[0].Subject().utf8_str();
     std::vector<std::string> served;
     for (const LanguageTag& tag : review.Languages())
         served.push_back(tag.Name().utf8_string());
@@ -865,6 +868,6 @@ TEST(LanguageValues, EachKeyTakesTheValueOfThePlayersFirstLanguageThatHasOne)
         EXPECT_EQ(settings.checkBoxLabel.utf8_string(), item.checkBox) << who;
         EXPECT_EQ(settings.webPageAddress.utf8_string(), item.page) << who;
     }
-    EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"pt_BR"})), 4);
-    EXPECT_EQ(review.LineFor("Title", PlayerLanguages({"fr"})), 2);
+    EXPECT_EQ(review.LineFor(KeyOf(&Settings::title), PlayerLanguages({"pt_BR"})), 4);
+    EXPECT_EQ(review.LineFor(KeyOf(&Settings::title), PlayerLanguages({"fr"})), 2);
 }

@@ -58,19 +58,25 @@ TEST(ControlLayout, TableOfWidths)
 
 TEST(ControlLayout, DescriptionNamesTheLabelThatPushed)
 {
+    using Control = LayoutFinding::Control;
+    using What = LayoutFinding::What;
     const ControlWidths wide{300, 110, 220};
-    const std::vector<wxString> widened = DescribeLayout(LayOutControls(wide, 320), wide);
+    const std::vector<LayoutFinding> widened = DescribeLayout(LayOutControls(wide, 320), wide);
     ASSERT_EQ(widened.size(), 2u);
-    EXPECT_TRUE(widened[0].StartsWith("[Splash] ExitButton's label is wider than its place")) << widened[0];
-    EXPECT_EQ(widened[1], "[Splash] ExitButton's label widens the window to 478 pixels");
+    EXPECT_EQ(widened[0].control, Control::ExitButton);
+    EXPECT_EQ(widened[0].what, What::PushesNext);
+    EXPECT_EQ(widened[1].control, Control::ExitButton);
+    EXPECT_EQ(widened[1].what, What::WidensWindow);
+    EXPECT_EQ(widened[1].pixels, 478);
 
     const ControlWidths fitting{85, 110, 220};
     EXPECT_TRUE(DescribeLayout(LayOutControls(fitting, 640), fitting).empty());
 
     const ControlWidths longCheckBox{85, 110, 400};
-    const std::vector<wxString> cut = DescribeLayout(LayOutControls(longCheckBox, 320), longCheckBox);
+    const std::vector<LayoutFinding> cut = DescribeLayout(LayOutControls(longCheckBox, 320), longCheckBox);
     ASSERT_EQ(cut.size(), 1u);
-    EXPECT_TRUE(cut[0].StartsWith("[Splash] CheckBox's label reaches past")) << cut[0];
+    EXPECT_EQ(cut[0].control, Control::CheckBox);
+    EXPECT_EQ(cut[0].what, What::PastRightEdge);
     // Without a picture the window holds whatever the labels need.
     EXPECT_TRUE(DescribeLayout(LayOutControls(longCheckBox, 0), longCheckBox).empty());
 }
