@@ -90,8 +90,8 @@ wxString MissingFile(const Settings& settings, const SettingKey& key)
     return "is not in " + directory + ": write the name of a " + what + " that is there (closest: " + offered + ")";
 }
 
-// The picture of `key` as the splash would load it, and its double-size
-// copy as a screen at twice the scale would: each refusal in the loader's
+// The picture of `key` as the splash would load it, and a splash picture's
+// double-size copy as a screen at twice the scale would: each refusal in the loader's
 // own words (they name the file's path), after the setting it comes from.
 void CheckPicture(const SettingsReview& review, const SettingKey& key, const Settings& settings, int line,
                   SettingsFindings& findings)
@@ -118,6 +118,8 @@ void CheckPicture(const SettingsReview& review, const SettingKey& key, const Set
         }
     }
     // A missing copy is allowed, and the loader says nothing of it.
+    if (key.kind != SettingKind::Picture)
+        return;
     const wxString doubleSize = DoubleSizePictureName(name);
     const CapturedLog doubleRefusals;
     LoadDoubleSizePicture(directory, doubleSize, picture);
@@ -129,13 +131,18 @@ void CheckPicture(const SettingsReview& review, const SettingKey& key, const Set
 }
 
 // The picture of `key` for the plain settings, then for each language the
-// file gives one for, when it is not one already checked.
+// file gives one for, when it is not one already checked. A key without a
+// value names no file.
 void CheckPictures(const SettingsReview& review, const SettingKey& key, SettingsFindings& findings)
 {
     const SettingKey& modDirectory = KeyOf(&Settings::modDirectory);
-    CheckPicture(review, key, review.settings, review.Written(key) ? review.LineOf(key) : review.LineOf(modDirectory),
-                 findings);
-    std::vector<wxString> checked = {review.settings.*key.member};
+    std::vector<wxString> checked = {wxString()};
+    if (!(review.settings.*key.member).empty())
+    {
+        CheckPicture(review, key, review.settings,
+                     review.Written(key) ? review.LineOf(key) : review.LineOf(modDirectory), findings);
+        checked.push_back(review.settings.*key.member);
+    }
     for (const LanguageTag& language : review.Languages())
     {
         const Settings settings = review.SettingsFor({language});
@@ -309,7 +316,7 @@ SettingsFindings CheckSettingsForMakers(const SettingsReview& review)
     {
         if (!modDirectoryKnown || !review.Known(key))
             continue;
-        if (key.kind == SettingKind::Picture)
+        if (NamesAPicture(key.kind))
             CheckPictures(review, key, findings);
         else if (key.kind == SettingKind::Marker && !review.sectionsLost)
             CheckNoMarkerShipped(review, findings);

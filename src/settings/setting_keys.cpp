@@ -51,6 +51,11 @@ const std::vector<SettingKey>& SettingKeys()
     return keys;
 }
 
+bool NamesAPicture(SettingKind kind)
+{
+    return kind == SettingKind::Picture || kind == SettingKind::Icon;
+}
+
 const SettingKey* FindKey(const wxString& section, const wxString& name)
 {
     const std::vector<SettingKey>& keys = SettingKeys();
@@ -97,7 +102,7 @@ void SetCompiledInValue(const SettingKey& key, Settings& settings)
     else if (key.kind == SettingKind::Arguments)
         settings.*key.member = ARGUMENTS_BEFORE_MOD + settings.modDirectory + ARGUMENTS_AFTER_MOD;
     else
-        settings.*key.member = wxString::FromUTF8(key.compiledIn);
+        settings.*key.member = key.compiledIn == nullptr ? wxString() : wxString::FromUTF8(key.compiledIn);
 }
 
 void SetCompiledInValues(Settings& settings)

@@ -29,7 +29,9 @@ enum class SettingKind
     Arguments,    // the game's arguments, as the game reads them
     ModDirectory, // a directory in the installation, also the game's fs_game
     Milliseconds, // a whole number of milliseconds
-    Picture,      // a picture file in the mod directory, read by the picture loader
+    Picture,      // a picture file in the mod directory, read by the picture loader,
+                  // with an optional double-size copy for screens at twice the scale
+    Icon,         // a picture file in the mod directory for the window's icon, one size
     Marker,       // the marker file in the mod directory
     Text,         // a text shown as it is
     Label,        // a control's label, '&' marking its access key
@@ -52,7 +54,8 @@ struct SettingKey
     wxString Settings::*member;
     // The value a start has without the key; nullptr where it follows from
     // other keys (the arguments follow the mod directory) or from the build
-    // (the wait).
+    // (the wait), or where a start without the key has no value (a file
+    // that is then not read).
     const char* compiledIn;
     // The longest value, in characters, where the kind's rule has no bound of
     // its own.
@@ -61,6 +64,9 @@ struct SettingKey
 
 // Every key, [Game]'s first, then [Splash]'s.
 const std::vector<SettingKey>& SettingKeys();
+
+// Whether a key of `kind` names a picture in the mod directory.
+bool NamesAPicture(SettingKind kind);
 
 // The row of a key by its section and name, ignoring case; nullptr if none.
 const SettingKey* FindKey(const wxString& section, const wxString& name);

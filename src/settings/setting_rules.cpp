@@ -371,6 +371,7 @@ wxString CheckSetting(const SettingKey& key, const wxString& value)
     case SettingKind::Milliseconds:
         return CheckWait(value, milliseconds);
     case SettingKind::Picture:
+    case SettingKind::Icon:
     case SettingKind::Marker:
         return CheckFileInModDirectory(value);
     case SettingKind::Text:

@@ -343,9 +343,11 @@ void ReviewMarkerName(SettingsReview& review)
     const wxString& markerName = review.settings.*marker.member;
     for (const SettingKey& key : SettingKeys())
     {
-        if (key.kind != SettingKind::Picture)
+        if (!NamesAPicture(key.kind))
             continue;
-        std::vector<wxString> pictures = {review.settings.*key.member};
+        std::vector<wxString> pictures;
+        if (!(review.settings.*key.member).empty())
+            pictures.push_back(review.settings.*key.member);
         if (const auto found = review.languageValues.find(&key); found != review.languageValues.end())
         {
             for (const LanguageValue& value : found->second)
