@@ -87,7 +87,9 @@ wxString MissingFile(const Settings& settings, const SettingKey& key)
         offered << (offered.empty() ? "" : ", ") << setting_rules::WithControlCharactersShown(name);
     if (offered.empty())
         return "is not in " + directory + ": put the " + what + " there";
-    return "is not in " + directory + ": write the name of a " + what + " that is there (closest: " + offered + ")";
+    const wxString article = wxString("aeiou").Find(what[0]) == wxNOT_FOUND ? "a " : "an ";
+    return "is not in " + directory + ": write the name of " + article + what + " that is there (closest: " + offered +
+           ")";
 }
 
 // The picture of `key` as the splash would load it, and a splash picture's
