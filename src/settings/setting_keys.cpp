@@ -39,6 +39,7 @@ const std::vector<SettingKey>& SettingKeys()
         {"Game", "WaitMilliseconds", Kind::Milliseconds, EVERY_LANGUAGE_ALIKE, nullptr, nullptr, 0},
         {"Splash", "Picture", Kind::Picture, PER_LANGUAGE, &Settings::pictureName, "yorvex1.bmp", 0},
         {"Splash", "Marker", Kind::Marker, EVERY_LANGUAGE_ALIKE, &Settings::markerName, "yorvex.cfg", 0},
+        {"Splash", "Icon", Kind::Icon, PER_LANGUAGE, &Settings::iconName, nullptr, 0},
         {"Splash", "Title", Kind::Text, PER_LANGUAGE, &Settings::title, "Yorvex", rules::TITLE_MAX_LENGTH},
         {"Splash", "ExitButton", Kind::Label, PER_LANGUAGE, &Settings::exitButtonLabel, "  &Exit  ",
          rules::BUTTON_LABEL_MAX_LENGTH},

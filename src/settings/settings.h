@@ -28,11 +28,13 @@ struct Settings
     wxString gameArguments;
     unsigned long waitMilliseconds;
 
-    // Plain names: the mod directory in the installation, and the picture
-    // and the marker in the mod directory.
+    // Plain names: the mod directory in the installation, and the picture,
+    // the marker and the window's icon in the mod directory (no icon: the
+    // platform's own).
     wxString modDirectory;
     wxString pictureName;
     wxString markerName;
+    wxString iconName;
 
     wxString title;
     wxString exitButtonLabel;

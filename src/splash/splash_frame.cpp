@@ -1,13 +1,17 @@
 #include "splash/splash_frame.h"
 
 #include "common/frontend_constants.h"
+#include "picture/picture_loader.h"
 #include "platform/platform.h"
 #include "splash/picture_fit.h"
 #include "splash/splash_controls.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/file.h>
+#include <wx/icon.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/panel.h>
@@ -19,6 +23,31 @@ namespace
 // minimise or maximise with. The close box needs its own flag nowadays: with
 // the system menu alone, Windows greys out Close and Alt+F4.
 constexpr long SPLASH_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+// GTK drops a larger icon without a word; Windows' largest is this size too.
+constexpr int WINDOW_ICON_MAX_SIDE = 256;
+
+// The window's icon (title bar, task bar, Alt+Tab): the mod's picture `name`
+// in `directory`, read as the splash picture is and shrunk to fit
+// WINDOW_ICON_MAX_SIDE. None without a name, or when the loader refused the
+// picture (and logged why): the platform's own icon stays.
+wxIcon WindowIcon(const platform::HeldDirectory& directory, const wxString& name)
+{
+    wxIcon icon;
+    if (name.empty())
+        return icon;
+    wxImage picture = LoadSplashPicture(directory, name);
+    if (!picture.IsOk())
+        return icon;
+    // The loader's bounds keep each side within 4096: the products stay
+    // far from an int's range.
+    const int longest = std::max(picture.GetWidth(), picture.GetHeight());
+    if (longest > WINDOW_ICON_MAX_SIDE)
+        picture.Rescale(std::max(1, picture.GetWidth() * WINDOW_ICON_MAX_SIDE / longest),
+                        std::max(1, picture.GetHeight() * WINDOW_ICON_MAX_SIDE / longest), wxIMAGE_QUALITY_HIGH);
+    icon.CopyFromBitmap(wxBitmap(picture));
+    return icon;
+}
 
 } // namespace
 
@@ -46,6 +75,8 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
       m_markerName(settings.markerName),
       m_webPageAddress(settings.webPageAddress)
 {
+    if (const wxIcon icon = WindowIcon(*m_modDirectory, settings.iconName); icon.IsOk())
+        SetIcon(icon);
     PlaceEverything();
     // A picture resampled for the screen is made once, before the window
     // shows, not in its first paint.

@@ -276,6 +276,30 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
              WriteFile("vostrelan/splash-de.bmp", Picture(2, 2));
          },
          None, 0, nullptr},
+        // The window's icon: a picture as the splash's is, without a
+        // double-size copy.
+        {"missing icon: the closest names", "[Splash]\nIcon = icon.png\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/icon.PNG", SmallPicture());
+         },
+         Error, 2, "[Splash] Icon icon.png is not in ./vostrelan: write the name of an icon that is there (closest: "
+                   "icon.PNG"},
+        {"an icon too wide", "[Splash]\nIcon = wide.bmp\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/wide.bmp", Picture(4097, 1));
+         },
+         Error, 2, "[Splash] Icon wide.bmp cannot be shown"},
+        {"a language's missing icon", "[Splash]\nIcon = yorvex1.bmp\n\nIcon[de] = icon-de.png\n", sound, Error, 4,
+         "[Splash] Icon[de] icon-de.png is not in ./vostrelan"},
+        {"a sound icon beside a damaged copy that nothing reads", "[Splash]\nIcon = icon.bmp\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/icon.bmp", Picture(2, 2));
+             WriteFile("vostrelan/icon@2x.bmp", "x");
+         },
+         None, 0, nullptr},
         // A language in three letters, which no player's locale names.
         {"a language in three letters", "[Splash]\nTitle = Title\nTitle[ger] = Titel\n", sound, Warning, 3,
          "[Splash] Title[ger] names its language with three letters, as no player's locale does: write Title[de]."},

@@ -11,11 +11,11 @@ from PIL import Image
 
 from picture.png_jpeg_pictures import JPEG_TOLERANCE, reference_pixels
 
-from scenario import (BAND_MARGIN, CONTROL_BAND_HEIGHT, MARKER_TEXT, ON_WINE, PICTURE_SIZE, SETTLE_S,
-                      WEB_PAGE_ADDRESS, answer_the_log_dialog, controls_right_edge, wait_for_the_interpreter,
-                      wait_for_the_opener)
+from scenario import (BAND_MARGIN, CONTROL_BAND_HEIGHT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, PICTURE_SIZE,
+                      SETTLE_S, WEB_PAGE_ADDRESS, answer_the_log_dialog, controls_right_edge, place_program,
+                      wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
-from support.bmp import pattern_pixel
+from support.bmp import bmp24, pattern_pixel
 from support.desktop import wait_until
 from windows_api import inspect_window
 
@@ -57,6 +57,41 @@ def test_picture_is_repainted_after_being_covered(desktop, splash):
 
     wait_until(lambda: first_mismatch(desktop.pixels(x, y, width, height), picture) is None,
                5 * SLOWDOWN, what="the repaint of the picture")
+
+
+def window_icons(desktop, window_id):
+    """The icons the window gives the window manager (_NET_WM_ICON): each
+    one's (width, height)."""
+    window = desktop.x.create_resource_object("window", window_id)
+    icon = window.get_full_property(desktop.x.intern_atom("_NET_WM_ICON"), 0)
+    values, sizes = list(icon.value) if icon else [], []
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.append((width, height))
+        values = values[2 + width * height:]
+    return sizes
+
+
+# The mod's icon, shrunk to 256 pixels on its longer side; without the key,
+# the window keeps the toolkit's own, whatever lies in the mod directory.
+@pytest.mark.skipif(ON_WINE, reason="the Windows window's icon is not read back through the Windows API here")
+@pytest.mark.parametrize("settings, icon, expected", [
+    ("", (64, 32), None),
+    ("[Splash]\nIcon = icon.bmp\n", (48, 32), [(48, 32)]),
+    ("[Splash]\nIcon = icon.bmp\n", (600, 300), [(256, 128)]),
+    ("[Splash]\nIcon = icon.bmp\nIcon[zu] = missing.bmp\n", (64, 64), [(64, 64)]),
+], ids=["none", "as-it-is", "shrunk", "a-language-of-another-player"])
+def test_the_window_shows_the_mods_icon(desktop, installation, run_frontend, settings, icon, expected):
+    program, settings_file = place_program(FRONTEND_SHORT_WAIT, installation.dir, "mymod")
+    settings_file.write_text(settings, encoding="utf-8")
+    if icon:
+        (installation.mod_dir / "icon.bmp").write_bytes(bmp24(*icon))
+    run = run_frontend(program)
+    window = run.wait_for_splash()
+    if expected is None:
+        assert icon not in window_icons(desktop, window)
+    else:
+        assert window_icons(desktop, window) == expected
 
 
 def test_window_cannot_be_resized(desktop, splash):

@@ -685,6 +685,11 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
          "[Splash] Marker YORVEX1.bmp is also the name of the picture yorvex1.bmp", 2, false},
         {"marker named like one language's picture", "[Splash]\nPicture[de] = seen.cfg\nMarker = seen.cfg\n",
          "[Splash] Marker seen.cfg is also the name of the picture seen.cfg", 3, false},
+        {"marker named like the icon", "[Splash]\nIcon = seen.cfg\nMarker = SEEN.cfg\n",
+         "[Splash] Marker SEEN.cfg is also the name of the icon seen.cfg", 3, false},
+        {"an icon in a folder", "[Splash]\nIcon = gfx\\icon.png\n", "[Splash] Icon names a folder", 2, false},
+        {"an icon for no language", "[Splash]\nIcon[de-DE] = icon.png\n", "[Splash] Icon[de-DE] names no language", 2,
+         false},
         {"marker named like a double-size copy", "[Splash]\nPicture[de] = de.png\nMarker = DE@2x.png\n",
          "[Splash] Marker DE@2x.png is also the name of the picture de.png or its double-size copy", 3, false},
         // Values for one language.
@@ -755,6 +760,18 @@ TEST(SettingsFile, TheLongestCommandLineThatFitsIsTaken)
     const SettingsReview reading = Parse("[Game]\nArguments=" + std::string(4084, 'x') + "\n");
     EXPECT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.CommandLine().length(), 4095U);
+}
+
+// A key without a compiled-in value has none until the file gives one,
+// plainly or for a language.
+TEST(SettingsFile, TheIconIsOnlyWhatTheFileNames)
+{
+    EXPECT_EQ(Parse("").settings.iconName, "");
+    const SettingsReview review = Parse("[Splash]\nIcon = icon.png\nIcon[de] = icon-de.png\n");
+    ASSERT_TRUE(review.errors.empty()) << review.errors[0].Subject().utf8_str();
+    EXPECT_EQ(review.SettingsFor({}).iconName, "icon.png");
+    EXPECT_EQ(review.SettingsFor(PlayerLanguages({"de_AT.UTF-8"})).iconName, "icon-de.png");
+    EXPECT_EQ(Parse("[Splash]\nIcon[de] = icon-de.png\n").SettingsFor({}).iconName, "");
 }
 
 // -- the file beside the program ---------------------------------------------
