@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "common/locale_environment.h"
+
 #include <cstdlib>
 
 namespace platform

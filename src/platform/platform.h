@@ -173,17 +173,6 @@ wxString ExecutablePathWithExtension(const wxString& extension);
 // the game ending early) arrive meanwhile.
 void SleepMilliseconds(unsigned long milliseconds);
 
-// The game's arguments as the Microsoft C runtime splits a command line
-// (msvcrt.dll's parse_cmdline): blanks and tabs part them outside quotes, '"'
-// opens and closes a quoted part, and backslashes count only before a quote
-// (2n of them give n and a quote that opens or closes, 2n+1 give n and a
-// quote of the text); inside a quoted part, two quotes give one quote of the
-// text and the part goes on; a single quote is a character like any other.
-// `balanced` says whether every quoted part was closed. The settings' check
-// judges these arguments, and the game gets exactly these on every platform
-// (runtime_arguments.cpp, for both).
-std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool& balanced);
-
 // Where a start's launch finds a program named without a folder: `found`
 // is the file it would start (empty when there is none), `places` says
 // where it looks, for a mod maker to read. POSIX: along the search path
@@ -200,7 +189,7 @@ ProgramLookup FindProgramAsTheLaunchWould(const wxString& program);
 
 // Starts `commandLine` (a program without blanks, a blank, its arguments) as
 // a new process without waiting for it. The program gets the arguments as
-// SplitLikeTheWindowsRuntime splits them: on Windows the command line goes as
+// SplitLikeTheWindowsRuntime (common/windows_arguments.h) splits them: on Windows the command line goes as
 // written and the program's runtime splits it, elsewhere they go as an
 // argument vector, without a shell. A program that cannot be started is
 // reported in the toolkit's log, in the same words on every platform, and
@@ -233,15 +222,8 @@ void ShowCheckReport(const wxString& report, bool passed);
 // The languages the player's system asks for, most wanted first, as the
 // system names them: on Windows the user's display languages ("pt-BR",
 // "sr-Latn-RS"), elsewhere the environment's locale names
-// (LocaleNamesFromEnvironment).
+// (LocaleNamesFromEnvironment, common/locale_environment.h).
 std::vector<wxString> PlayerLocaleNames();
-
-// The environment's languages as gettext reads it (language_names.cpp, for
-// both platforms, given what it reads): LANGUAGE's list, then the messages'
-// locale (the first of LC_ALL, LC_MESSAGES and LANG that is set, empty
-// counting as unset), whether or not that locale is installed; nothing at all
-// when that locale is C or POSIX (C.UTF-8 too), or none is set.
-std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(const char*)>& variable);
 
 // -- the screen's bitmaps (bitmap_posix.cpp, bitmap_windows.cpp) --------------
 

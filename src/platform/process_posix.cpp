@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "common/windows_arguments.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>

@@ -1,5 +1,6 @@
 #include "settings/setting_rules.h"
 
+#include "common/windows_arguments.h"
 #include "platform/platform.h"
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
@@ -214,7 +215,7 @@ wxString CheckGameArguments(const wxString& value)
 wxString CheckArgumentQuotes(const wxString& value)
 {
     bool balanced = true;
-    platform::SplitLikeTheWindowsRuntime(value, balanced);
+    SplitLikeTheWindowsRuntime(value, balanced);
     if (balanced)
         return wxString();
     return "have a '\"' that nothing closes, which would merge the arguments after it into one: "
@@ -224,7 +225,7 @@ wxString CheckArgumentQuotes(const wxString& value)
 wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory)
 {
     bool balanced = true;
-    const std::vector<wxString> parts = platform::SplitLikeTheWindowsRuntime(arguments, balanced);
+    const std::vector<wxString> parts = SplitLikeTheWindowsRuntime(arguments, balanced);
     for (std::size_t i = 0; i < parts.size(); ++i)
     {
         if (parts[i].CmpNoCase("fs_game") != 0)

@@ -1,5 +1,6 @@
 // The player's languages, from the environment or Windows' names, and which
 // of a key's tagged values they choose.
+#include "common/locale_environment.h"
 #include "platform/platform.h"
 #include "settings/languages.h"
 
@@ -112,7 +113,7 @@ TEST(PlayerLanguages, FromTheEnvironmentAsGettextReadsIt)
     };
     for (const auto& [environment, expected] : cases)
     {
-        const std::vector<wxString> names = platform::LocaleNamesFromEnvironment([&environment = environment](const char* name) {
+        const std::vector<wxString> names = LocaleNamesFromEnvironment([&environment = environment](const char* name) {
             const auto found = environment.find(name);
             return found == environment.end() ? wxString() : wxString(found->second);
         });

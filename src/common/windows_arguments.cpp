@@ -1,9 +1,6 @@
-#include "platform/platform.h"
+#include "common/windows_arguments.h"
 
 #include <iterator>
-
-namespace platform
-{
 
 std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool& balanced)
 {
@@ -58,4 +55,3 @@ std::vector<wxString> SplitLikeTheWindowsRuntime(const wxString& arguments, bool
     return parts;
 }
 
-} // namespace platform

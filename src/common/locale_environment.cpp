@@ -1,7 +1,6 @@
-#include "platform/platform.h"
+#include "common/locale_environment.h"
 
-namespace platform
-{
+#include <wx/arrstr.h>
 
 namespace
 {
@@ -39,4 +38,3 @@ std::vector<wxString> LocaleNamesFromEnvironment(const std::function<wxString(co
     return names;
 }
 
-} // namespace platform
