@@ -32,6 +32,20 @@ PASSWORD = "throwaway-Secret-4711"
 PACKAGE_TIMEOUT = 900 * SLOWDOWN
 NOTICES = "frontend-THIRD-PARTY-NOTICES.txt"
 TEST_HOST = "www.test-site.example"
+# The mod the first clone's test-host packaging is made for.
+MOD_NAME = "Ørken Mod"
+
+
+def mod_icon(directory):
+    """An .ico of one 32 x 32 picture (stored as PNG, as Windows reads it)
+    in `directory`; its path and the picture's bytes as they go into a
+    program's resources."""
+    from PIL import Image
+    path = Path(directory) / "mod.ico"
+    Image.new("RGBA", (32, 32), (200, 40, 90, 255)).save(path, format="ICO", sizes=[(32, 32)])
+    icon = path.read_bytes()
+    (offset,) = struct.unpack_from("<I", icon, 6 + 12)  # the one entry's image offset
+    return path, icon[offset:]
 
 
 def commit_under_test():
@@ -216,7 +230,10 @@ def releases(player):
                              if key not in ("FRONTEND_TOOLKIT_CACHE", "XDG_CACHE_HOME")})
             package(clone, dist, env, owner.command)
         else:
-            package(clone, Path(parent) / "dist-test-host", arguments=[f"-DFRONTEND_WEB_HOST={TEST_HOST}"])
+            icon, _ = mod_icon(parent)
+            package(clone, Path(parent) / "dist-test-host",
+                    arguments=[f"-DFRONTEND_WEB_HOST={TEST_HOST}", f"-DFRONTEND_MOD_NAME={MOD_NAME}",
+                               f"-DFRONTEND_WINDOWS_ICON={icon}"])
             package(clone, dist)
         made.append((clone, dist))
     yield made
@@ -265,6 +282,20 @@ def test_a_package_has_only_the_options_it_was_given(releases):
     for name, program in programs(dist).items():
         assert holds(program, "http://www.example.com/yorvex"), name
         assert not holds(program, "test-site"), f"{name} still carries the earlier package's host"
+
+
+def test_a_package_for_a_mod_carries_its_name_and_icon(releases):
+    """The first clone's test-host packaging was given a mod's name and
+    icon: its Windows program's file details name the mod and its resources
+    hold the icon's picture; the package made after it has neither."""
+    clone, dist = releases[0]
+    _, picture = mod_icon(clone.parent)
+    for_the_mod = programs(clone.parent / "dist-test-host")["windows/frontend.exe"]
+    assert holds(for_the_mod, f"{MOD_NAME} front end")
+    assert picture in for_the_mod
+    plain = programs(dist)["windows/frontend.exe"]
+    assert holds(plain, "Yorvex front end")
+    assert not holds(plain, MOD_NAME) and picture not in plain
 
 
 def test_every_name_in_the_archives_fits_into_a_game_directory(releases):
