@@ -253,7 +253,15 @@ SettingsText ReadSettingsText(const std::string& text)
 {
     SettingsText read;
     const std::unique_ptr<wxFileConfig> config = ReadConfig(text, read.complaints);
-    Collect(*config, wxString(), LineIndex(text), read);
+    {
+        // The reader takes a '/' in a key's name for a path: it warns of a
+        // name such as Title[a/../../b] as it reads the value. No name with
+        // a '/' is a key of these settings, and the review names the key
+        // (escaped) in its own finding; the warning, in the log, would show
+        // the name raw, in a dialog that waits for an answer.
+        const CapturedLog pathWarnings;
+        Collect(*config, wxString(), LineIndex(text), read);
+    }
     InTheFilesOrder(read.sections);
     InTheFilesOrder(read.entries);
     return read;

@@ -217,6 +217,10 @@ REFUSED = [
      [(3, "[Splsh] is no section of these settings ([Game] or [Splash]); did you mean [Splash]?")]),
     ("language-tags", "[Game]\nProgram[de] = spiel.exe\n[Splash]\nTitle[de-DE] = Titel\n",
      [(2, "[Game] Program[de] is the same in every language"), (4, "[Splash] Title[de-DE] names no language")]),
+    # The reader takes '/' for a path and would warn of this name in a
+    # dialog that waits for an answer; the check names it in its own words.
+    ("path-in-a-tag", "[Splash]\nTitle[a/../../../b\x1b[2J] = x\n",
+     [(2, "[Splash] Title[a/../../../b<U+001B>[2J] names no language")]),
 ]
 
 
