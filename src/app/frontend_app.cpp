@@ -105,16 +105,27 @@ bool FrontendApp::OnInit()
     if (mode == StartupMode::Check)
         EndWithoutShutdown(ReportSettingsCheck());
 
-    // A mod maker's settings are checked whole before anything starts: a
-    // refused file starts no game and writes nothing, and the program ends
-    // with a failure status once the player has seen why.
+    // A mod maker's settings are checked whole before anything starts. A
+    // mistake that leaves nothing to launch starts no game and writes
+    // nothing, and the program ends with a failure status once the player
+    // has seen why; one about the window alone lets the game start and the
+    // window show with that key's compiled-in value, as the player can mend
+    // neither (the mod maker sees it with --check). A preview is the mod
+    // maker's: any mistake stops it.
     const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
-    if (!review.errors.empty())
+    const std::optional<std::vector<LanguageTag>> languages = LanguagesOfStart(mode, argc, argc > 2 ? argv[2] : wxString());
+    const Settings settings = review.SettingsFor(languages.value_or(std::vector<LanguageTag>{}));
+    // The toolkit's log titles its dialog "<display name> Error", by default
+    // after the program's file name: the window's title tells the player
+    // whose message it is, the mod's and not some program's of its own.
+    SetAppDisplayName(settings.title);
+    const wxString refusal = review.Refusal(mode == StartupMode::Preview ? SettingsReview::Refuse::OnAnyError
+                                                                         : SettingsReview::Refuse::WhenNothingCanStart);
+    if (!refusal.empty())
     {
-        ShowRefusal(review.Refusal());
+        ShowRefusal(refusal);
         return false;
     }
-    const std::optional<std::vector<LanguageTag>> languages = LanguagesOfStart(mode, argc, argc > 2 ? argv[2] : wxString());
     if (!languages)
     {
         ShowRefusal(setting_rules::WithControlCharactersShown(
@@ -122,11 +133,6 @@ bool FrontendApp::OnInit()
             "sr@latin"));
         return false;
     }
-    const Settings settings = review.SettingsFor(*languages);
-    // The toolkit's log titles its dialog "<display name> Error", by default
-    // after the program's file name: the window's title tells the player
-    // whose message it is, the mod's and not some program's of its own.
-    SetAppDisplayName(settings.title);
 
     EnterInstallationDirectory(settings);
 

@@ -57,6 +57,20 @@ bool NamesAPicture(SettingKind kind)
     return kind == SettingKind::Picture || kind == SettingKind::Icon;
 }
 
+bool ShapesTheLaunch(SettingKind kind)
+{
+    return kind == SettingKind::Program || kind == SettingKind::Arguments || kind == SettingKind::ModDirectory ||
+           kind == SettingKind::Milliseconds;
+}
+
+bool SectionShapesTheLaunch(const wxString& section)
+{
+    const std::vector<SettingKey>& keys = SettingKeys();
+    return std::any_of(keys.begin(), keys.end(), [&section](const SettingKey& key) {
+        return section.CmpNoCase(key.section) == 0 && ShapesTheLaunch(key.kind);
+    });
+}
+
 const SettingKey* FindKey(const wxString& section, const wxString& name)
 {
     const std::vector<SettingKey>& keys = SettingKeys();

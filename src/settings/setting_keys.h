@@ -68,6 +68,13 @@ const std::vector<SettingKey>& SettingKeys();
 // Whether a key of `kind` names a picture in the mod directory.
 bool NamesAPicture(SettingKind kind);
 
+// Whether a key of `kind` decides what a start launches (the game, its
+// arguments, its mod, the wait before the splash): a mistake there leaves
+// the front end nothing it may start. A section with such a key is the
+// launch's too.
+bool ShapesTheLaunch(SettingKind kind);
+bool SectionShapesTheLaunch(const wxString& section);
+
 // The row of a key by its section and name, ignoring case; nullptr if none.
 const SettingKey* FindKey(const wxString& section, const wxString& name);
 

@@ -321,7 +321,7 @@ void ReviewPlainValues(SettingsReview& review)
 {
     for (const auto& [key, values] : review.languageValues)
     {
-        if (review.Written(*key))
+        if (values.empty() || review.Written(*key))
             continue;
         wxString languages;
         for (const LanguageValue& value : values)
@@ -334,36 +334,70 @@ void ReviewPlainValues(SettingsReview& review)
     }
 }
 
-// The marker's mere presence silences every start after the wait, so a
-// marker named like a picture or its double-size copy (in any case:
-// Windows' names have none) would never let the splash show.
-void ReviewMarkerName(SettingsReview& review)
+// The picture keys' values in the review, plain and for languages, that
+// `marker` would also name: a picture or its double-size copy, in any case
+// (Windows' names have none).
+struct Clash
 {
-    const SettingKey& marker = KeyOfKind(SettingKind::Marker);
-    const wxString& markerName = review.settings.*marker.member;
+    const SettingKey* key;
+    wxString picture;
+};
+
+std::vector<Clash> ClashesWith(const wxString& marker, const SettingsReview& review)
+{
+    std::vector<Clash> clashes;
+    const auto clashes_with = [&marker](const wxString& picture) {
+        return !picture.empty() &&
+               (marker.CmpNoCase(picture) == 0 || marker.CmpNoCase(DoubleSizePictureName(picture)) == 0);
+    };
     for (const SettingKey& key : SettingKeys())
     {
         if (!NamesAPicture(key.kind))
             continue;
-        std::vector<wxString> pictures;
-        if (!(review.settings.*key.member).empty())
-            pictures.push_back(review.settings.*key.member);
+        if (clashes_with(review.settings.*key.member))
+            clashes.push_back({&key, review.settings.*key.member});
         if (const auto found = review.languageValues.find(&key); found != review.languageValues.end())
         {
             for (const LanguageValue& value : found->second)
-                pictures.push_back(value.value);
+            {
+                if (clashes_with(value.value))
+                    clashes.push_back({&key, value.value});
+            }
         }
-        for (const wxString& picture : pictures)
+    }
+    return clashes;
+}
+
+// The marker's mere presence silences every start after the wait, so a
+// marker named like a picture would never let the splash show, and the
+// marker's write would replace the picture. The marker is refused; and when
+// its compiled-in name is a picture's too, so is that picture, plainly or
+// for its language.
+void ReviewMarkerName(SettingsReview& review)
+{
+    const SettingKey& marker = KeyOfKind(SettingKind::Marker);
+    const std::vector<Clash> clashes = ClashesWith(review.settings.*marker.member, review);
+    if (clashes.empty())
+        return;
+    const Clash& clash = clashes.front();
+    const int line = review.Written(marker) ? review.LineOf(marker) : review.LineOf(*clash.key);
+    review.errors.push_back(AboutKey(marker, line,
+                                     review.settings.*marker.member + " is also the name of the " +
+                                         wxString(clash.key->name).Lower() + " " + clash.picture +
+                                         " or its double-size copy, which would silence every start: "
+                                         "give the marker a name of its own, such as seen.cfg"));
+    review.refusedKeys.push_back(&marker);
+    SetCompiledInValue(marker, review.settings);
+    for (const Clash& left : ClashesWith(review.settings.*marker.member, review))
+    {
+        std::vector<LanguageValue>& values = review.languageValues[left.key];
+        values.erase(std::remove_if(values.begin(), values.end(),
+                                    [&left](const LanguageValue& value) { return value.value == left.picture; }),
+                     values.end());
+        if (review.settings.*left.key->member == left.picture)
         {
-            if (markerName.CmpNoCase(picture) != 0 && markerName.CmpNoCase(DoubleSizePictureName(picture)) != 0)
-                continue;
-            const int line = review.Written(marker) ? review.LineOf(marker) : review.LineOf(key);
-            review.errors.push_back(AboutKey(marker, line,
-                                             markerName + " is also the name of the " + wxString(key.name).Lower() +
-                                                 " " + picture +
-                                                 " or its double-size copy, which would silence every start: "
-                                                 "give the marker a name of its own, such as seen.cfg"));
-            return;
+            review.refusedKeys.push_back(left.key);
+            SetCompiledInValue(*left.key, review.settings);
         }
     }
 }
@@ -487,15 +521,25 @@ wxString SettingsReview::NameOn(const SettingKey& key, int line) const
     return key.name;
 }
 
-wxString SettingsReview::Refusal() const
+bool SettingsReview::RefusesTheStart(const SettingsFinding& finding)
 {
-    if (errors.empty())
+    if (!finding.IsError())
+        return false;
+    if (finding.key != nullptr)
+        return ShapesTheLaunch(finding.key->kind);
+    // A finding about the whole file, a section or a key outside the known
+    // sections leaves what the file meant to launch unknown.
+    return finding.name.empty() || !IsSection(finding.section) || SectionShapesTheLaunch(finding.section);
+}
+
+wxString SettingsReview::Refusal(Refuse when) const
+{
+    const auto refusing = std::find_if(errors.begin(), errors.end(), [when](const SettingsFinding& finding) {
+        return when == Refuse::OnAnyError || RefusesTheStart(finding);
+    });
+    if (refusing == errors.end())
         return wxString();
-    const SettingsFinding& first = errors.front();
-    const wxString line = first.line > 0 ? wxString::Format("line %d: ", first.line) : wxString();
-    return setting_rules::WithControlCharactersShown(path + ": " + line + first.Subject() +
-                                                     ". The front end starts nothing until the file is mended or "
-                                                     "removed.");
+    return setting_rules::WithControlCharactersShown(Sentence(path, *refusing) + " The game was not started.");
 }
 
 SettingsReview ReviewSettings(const SettingsFile& file)

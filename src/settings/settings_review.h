@@ -32,7 +32,8 @@ struct LanguageValue
 };
 
 // Everything the file says, and everything wrong with it, in the file's
-// order. Any error refuses the file; warnings do not. The keys whose values
+// order. An error refuses its value (or, where it leaves the launch unknown,
+// the start: RefusesTheStart); warnings do not. The keys whose values
 // were refused keep their compiled-in values; when the file cannot be used
 // at all (`unreadable`: no text the reader can take, or a file that could
 // not be read), no key was read. Keys under a section that is none of these
@@ -82,11 +83,24 @@ struct SettingsReview
     // value there, else the plain "Picture".
     wxString NameOn(const SettingKey& key, int line) const;
 
-    // What a start shows when the file is refused: the file, the first
-    // error with its line, and that nothing starts, with control characters
-    // shown (WithControlCharactersShown). Empty when nothing refuses the
-    // file.
-    wxString Refusal() const;
+    // Whether `finding` leaves a start nothing it may launch: an error about
+    // a key that shapes the launch (ShapesTheLaunch), or one whose key or
+    // section is not known. An error about the window alone does not: the
+    // refused key keeps its compiled-in value, an unknown key of the
+    // window's section is left out, and the game starts as the file says.
+    static bool RefusesTheStart(const SettingsFinding& finding);
+
+    // What a start shows when the file refuses it: the first error that
+    // does (for a player's start, one that leaves nothing to launch; for a
+    // mod maker's preview, any) as a sentence with the file and its line,
+    // and that the game was not started, with control characters shown
+    // (WithControlCharactersShown). Empty when the start may go on.
+    enum class Refuse
+    {
+        WhenNothingCanStart,
+        OnAnyError
+    };
+    wxString Refusal(Refuse when = Refuse::WhenNothingCanStart) const;
 };
 
 // The review of the file read; without a file, the compiled-in settings

@@ -334,6 +334,16 @@ WINE_REFUSALS = {"unknown-key", "key-twice", "game-outside", "game-absolute", "p
 CASES = [case for case in REFUSALS if not ON_WINE or case[0] in WINE_REFUSALS]
 
 
+def about_the_window_alone(message):
+    """Whether a refusal is about the window alone ([Splash]): the game
+    starts all the same, and the window shows the key's compiled-in value."""
+    return message.startswith("[Splash] ")
+
+
+LAUNCH_CASES = [case for case in CASES if not about_the_window_alone(case[2])]
+WINDOW_CASES = [case for case in CASES if about_the_window_alone(case[2])]
+
+
 def refusal_text(run, desktop, dialog):
     """The refusal as the player sees it: under Wine the message box's text,
     on Linux the copy on standard error (GTK's dialog has no X windows of
@@ -344,7 +354,7 @@ def refusal_text(run, desktop, dialog):
     return run.output
 
 
-@pytest.mark.parametrize("case, make, message", CASES, ids=[case[0] for case in CASES])
+@pytest.mark.parametrize("case, make, message", LAUNCH_CASES, ids=[case[0] for case in LAUNCH_CASES])
 def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend, case, make, message):
     program, settings = place_program(FRONTEND, installation.dir, "frontend")
     named = make(settings) or settings
@@ -352,8 +362,13 @@ def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend,
 
     (dialog,) = wait_until(lambda: [window for window, name in run.windows().items() if name.endswith("Error")],
                            LOG_DIALOG_TIMEOUT + START_TIMEOUT, what="the refusal's message")
+    assert run.windows()[dialog] == "Yorvex Error", "titled with the mod's title"
     text = refusal_text(run, desktop, dialog)
-    assert f"{windows_path(named) if ON_WINE else named}: {message}" in text, text
+    line = check_line(case, named)
+    words = message.removeprefix(f"line {line}: ")
+    where = f" line {line}" if line else ""
+    assert f"{windows_path(named) if ON_WINE else named}{where}: {words}" in text, text
+    assert "The game was not started." in text and "?." not in text, text
     assert len(run.windows()) == 1, "one message, no splash"
     desktop.key("Return", dialog)
     assert run.wait_for_exit() != 0
@@ -366,6 +381,26 @@ def test_a_bad_settings_file_starts_nothing(desktop, installation, run_frontend,
     assert sorted(path.name for path in installation.dir.iterdir()) == sorted(
         ["vostrelan", program.name, named.name] + (["quake3.exe"] if ON_WINE else []) +
         (["elsewhere.ini"] if case == "link" else []))
+
+
+@pytest.mark.parametrize("case, make, message", WINDOW_CASES, ids=[case[0] for case in WINDOW_CASES])
+def test_a_mistake_about_the_window_alone_starts_the_game(desktop, installation, run_frontend, case, make, message):
+    """The player cannot mend the mod maker's file: the game starts as
+    without it, and the window shows with the refused key's compiled-in
+    value and no message."""
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    make(settings)
+    run = run_frontend(program)
+    window = run.wait_for_splash()
+    assert list(run.windows().values()) == ["Yorvex"], "the splash alone, no message"
+    (game,) = installation.starts_of("quake3.exe")
+    if ON_WINE:
+        assert game["command_line"] == GAME_COMMAND_LINE
+    else:
+        assert game["argv"] == GAME_COMMAND_LINE.split(" ")[1:]
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+    assert not (installation.dir / "pwned").exists()
 
 
 def check_report(desktop, run):
@@ -449,7 +484,7 @@ def test_an_installation_path_is_shown_with_its_control_characters_escaped(deskt
     directory = tmp_path / ESCAPE_LADEN
     (directory / "vostrelan").mkdir(parents=True)
     program, settings = place_program(FRONTEND_SHORT_WAIT, directory, "frontend")
-    settings.write_text("[Game]\nProgram = bin\\mygame.exe\n[Splash]\nTitel = Burgfest\n")
+    settings.write_text("[Game]\nProgram = bin\\mygame.exe\nWaitMilliseconds = 3s\n[Splash]\nTitel = Burgfest\n")
     run = run_frontend(program, cwd=directory, arguments=["--check"] if check else [])
     if check:
         status, report = check_report(desktop, run)
@@ -461,8 +496,7 @@ def test_an_installation_path_is_shown_with_its_control_characters_escaped(deskt
         assert run.wait_for_exit() != 0
         report = run.output
     shown = str(tmp_path / ESCAPE_LADEN_SHOWN)
-    where = " line 4" if check else ""
-    assert f"{shown}/frontend.ini{where}: [Splash] Titel is no setting of that section" in report, report
+    assert f"{shown}/frontend.ini line 3: [Game] WaitMilliseconds is not a whole number" in report, report
     if check:
         assert f"(the installation is {shown})" in report, report
     assert "\x1b" not in report and "\x07" not in report, report

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -589,12 +590,22 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         {"misspelt section", "[Splsh]\nTitle = Burgfest\n", "[Splsh] is no section of these settings ([Game] or "
                                                               "[Splash]); did you mean [Splash]?"},
     };
+    // The mistakes about the window alone: the game starts all the same, the
+    // window with the key's compiled-in value; a preview still stops.
+    const std::set<std::string> windowOnly = {
+        "key of the other section", "empty value", "blank value", "unsafe page", "percent in a query",
+        "device name", "comment after a title", "quoted title", "picture in a folder", "marker in a folder",
+        "misspelt key", "key of the other section, misspelt", "escape sequence in a key's name",
+        "C1 escape in a key's name", "C1 escape in a value"};
     for (const Refusal& refusal : refusals)
     {
         const SettingsReview reading = Parse(refusal.text);
-        const std::string message(reading.Refusal().utf8_str());
-        EXPECT_EQ(message.rfind("mymod.ini: ", 0), 0U) << refusal.name << ": " << message;
+        EXPECT_EQ(reading.Refusal().empty(), windowOnly.count(refusal.name) == 1) << refusal.name;
+        const std::string message(reading.Refusal(SettingsReview::Refuse::OnAnyError).utf8_str());
+        EXPECT_EQ(message.rfind("mymod.ini", 0), 0U) << refusal.name << ": " << message;
         EXPECT_NE(message.find(refusal.named), std::string::npos) << refusal.name << ": " << message;
+        EXPECT_NE(message.find(" The game was not started."), std::string::npos) << refusal.name << ": " << message;
+        EXPECT_EQ(message.find("?."), std::string::npos) << refusal.name << ": " << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << refusal.name << ": one line";
         EXPECT_EQ(message.find('\x1B'), std::string::npos) << refusal.name << ": no escape reaches a terminal";
         EXPECT_EQ(message.find("\xC2\x9B"), std::string::npos) << refusal.name << ": nor C1's";
@@ -646,7 +657,7 @@ TEST(SettingsFile, AReviewListsEveryFindingInTheFilesOrder)
     EXPECT_EQ(refused, (std::vector<wxString>{"WaitMilliseconds", "Title", "Picture"}));
 
     // A start shows the first finding, as the only one it names, with its line.
-    EXPECT_NE(review.Refusal().Find("mymod.ini: line 2: [Game] Programm is no setting"), wxNOT_FOUND)
+    EXPECT_NE(review.Refusal().Find("mymod.ini line 2: [Game] Programm is no setting"), wxNOT_FOUND)
         << review.Refusal().utf8_str();
 }
 
@@ -762,6 +773,52 @@ TEST(SettingsFile, TheLongestCommandLineThatFitsIsTaken)
     EXPECT_EQ(reading.settings.CommandLine().length(), 4095U);
 }
 
+// A mistake about the window alone starts the game as the file says; the
+// refused key keeps its compiled-in value, and a marker that would replace a
+// picture never does: (case, file, the player's languages, the title, the
+// picture, the marker).
+TEST(SettingsFile, AMistakeAboutTheWindowAloneKeepsThatKeysCompiledInValue)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::vector<wxString> player;
+        const char* title;
+        const char* picture;
+        const char* marker;
+    } cases[] = {
+        {"empty title", "[Splash]\nTitle =\nPicture = p.png\n", {}, "Yorvex", "p.png", "yorvex.cfg"},
+        {"misspelt key for a language", "[Splash]\nWebPageButon[de] = Mehr\nTitle = T\n", {"de"}, "T", "yorvex1.bmp",
+         "yorvex.cfg"},
+        {"marker named like the picture", "[Splash]\nMarker = YORVEX1.bmp\n", {}, "Yorvex", "yorvex1.bmp", "yorvex.cfg"},
+        {"picture named like the compiled-in marker too", "[Splash]\nPicture = yorvex.cfg\nMarker = YORVEX.cfg\n", {},
+         "Yorvex", "yorvex1.bmp", "yorvex.cfg"},
+        {"a language's picture named like the compiled-in marker",
+         "[Splash]\nPicture[de] = yorvex.cfg\nMarker = yorvex.cfg\n", {"de"}, "Yorvex", "yorvex1.bmp", "yorvex.cfg"},
+        {"a language's picture named like the marker", "[Splash]\nPicture[de] = seen.cfg\nMarker = seen.cfg\n", {"de"},
+         "Yorvex", "seen.cfg", "yorvex.cfg"},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        const SettingsReview review = Parse(item.text);
+        ASSERT_FALSE(review.errors.empty());
+        EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
+        EXPECT_FALSE(review.Refusal(SettingsReview::Refuse::OnAnyError).empty());
+        const Settings settings = review.SettingsFor(PlayerLanguages(item.player));
+        EXPECT_EQ(settings.title, U(item.title));
+        EXPECT_EQ(settings.pictureName, U(item.picture));
+        EXPECT_EQ(settings.markerName, U(item.marker));
+    }
+
+    // A mistake about the launch refuses the start, named first whatever
+    // stands before it.
+    const SettingsReview both = Parse("[Splash]\nTitle =\n[Game]\nProgram = /x\n");
+    EXPECT_EQ(both.Refusal(), "mymod.ini line 4: [Game] Program is not relative to the installation: write its path "
+                              "from the installation's directory, such as bin\\game.exe. The game was not started.");
+}
+
 // A key without a compiled-in value has none until the file gives one,
 // plainly or for a language.
 TEST(SettingsFile, TheIconIsOnlyWhatTheFileNames)
@@ -784,7 +841,7 @@ TEST_F(BesideTheProgram, ANameWhoseExtensionWindowsHidIsRefusedWithTheRightName)
         WriteFile(m_settings + extension, "[Splash]\nTitle = Burgfest\n");
         const SettingsReview review = ReviewSettings(ReadSettingsFile(SettingsFilePath()));
         EXPECT_EQ(review.Refusal(), m_settings + extension + ": Windows hid the extension: rename it to " + name +
-                                        ". The front end starts nothing until the file is mended or removed.");
+                                        ". The game was not started.");
         wxRemoveFile(m_settings + extension);
     }
     // Beside the right name, the other is just another file.
@@ -814,8 +871,7 @@ TEST_F(BesideTheProgram, TheSizeBoundLetsExactly64KiBThrough)
         if (item.refused)
             EXPECT_EQ(std::string(review.Refusal().utf8_str()),
                       std::string(m_settings.utf8_str()) +
-                          ": is larger than 65536 bytes. The front end starts nothing until the file is mended "
-                          "or removed.");
+                          ": is larger than 65536 bytes. The game was not started.");
         else
         {
             EXPECT_TRUE(review.Refusal().empty()) << review.Refusal().utf8_str();
