@@ -209,6 +209,7 @@ struct Picture
     Buffer alpha;
 
     unsigned char* Line(long long line) const { return rgb.get() + line * width * 3; }
+    // A negative height in the file is a top-down picture.
     long long LineOfRow(long long row) const { return header.height >= 0 ? height - 1 - row : row; }
 };
 
@@ -296,7 +297,8 @@ bool DecodeRows(Picture& picture, const unsigned char* data, std::size_t size, B
         case 16: DecodeWordRow(picture, source, target); break;
         case 24: DecodeTripleRow(picture, source, target); break;
         case 32:
-            DecodeDwordRow(picture, source, target, picture.alpha ? picture.alpha.get() + line * picture.width : nullptr);
+            DecodeDwordRow(picture, source, target,
+                           picture.alpha ? picture.alpha.get() + line * picture.width : nullptr);
             break;
         default:
             if (!DecodePaletteRow(picture, source, target, refusal))
@@ -336,8 +338,9 @@ bool DecodePixels(Picture& picture, const unsigned char* data, std::size_t size,
     const long long pixels = picture.width * picture.height;
     for (long long pixel = 0; pixel < pixels; ++pixel)
         Put(picture.rgb.get() + 3 * pixel, palette[0]);
-    const RleCanvas canvas{picture.rgb.get(), picture.width,          picture.height,
-                           picture.header.height >= 0, palette, picture.tables.colourCount};
+    const bool bottomUp = picture.header.height >= 0;
+    const RleCanvas canvas{picture.rgb.get(), picture.width, picture.height, bottomUp, palette,
+                           picture.tables.colourCount};
     return WalkRle(canvas, compression == COMPRESSION_RLE4, data, size, picture.tables.pixelStart, refusal);
 }
 
