@@ -16,16 +16,10 @@
 // --loader the picture is loaded by the loader's one call
 // (LoadSplashPicture) instead of stage by stage, to show that the stages
 // add up to it.
-#include "picture/bmp_decoder.h"
-#include "picture/bmp_structure.h"
-#include "picture/compressed_picture.h"
-#include "picture/decoded_pixels.h"
-#include "picture/jpeg_decoder.h"
 #include "picture/picture_bounds.h"
 #include "picture/picture_headers.h"
 #include "picture/picture_kinds.h"
 #include "picture/picture_loader.h"
-#include "picture/png_decoder.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "splash/control_layout.h"
@@ -95,13 +89,15 @@ void Fail(const char* why)
 }
 
 // The whole file read as the loader reads it (OpenPicture, LengthOf,
-// ReadHeaders, ReadUpTo): its headers first and judged, on as far as the
-// kind's header needs, then the rest. The reads are stamped "read", the
-// judgements "judged", each time one ends.
+// ReadHeaders, ReadUpTo): its headers first and judged by the kind, on as
+// far as the kind's header needs, then the rest. The reads are stamped
+// "read", the judgements "judged", each time one ends.
 struct FileBytes
 {
     std::unique_ptr<unsigned char[]> data;
     std::size_t size;
+    const PictureKind* kind;
+    PictureHeader header;
 };
 
 // Like the loader's buffer, not zeroed before the file's bytes fill it.
@@ -114,7 +110,8 @@ FileBytes ReadPicture(const platform::HeldDirectory& directory, const wxString& 
     if (length == wxInvalidOffset)
         Fail("the picture's length is unknown");
     const std::size_t fileSize = static_cast<std::size_t>(length);
-    FileBytes contents{std::unique_ptr<unsigned char[]>(new unsigned char[std::max<std::size_t>(fileSize, 1)]), 0};
+    FileBytes contents{std::unique_ptr<unsigned char[]>(new unsigned char[std::max<std::size_t>(fileSize, 1)]), 0,
+                       nullptr, PictureHeader()};
     auto readUpTo = [&](std::size_t size) {
         const std::size_t held = contents.size;
         if (size > held &&
@@ -124,57 +121,32 @@ FileBytes ReadPicture(const platform::HeldDirectory& directory, const wxString& 
         Stamp("read");
     };
     readUpTo(std::min(fileSize, BMP_HEADERS_SIZE));
-    const PictureKind& kind = RecognisePictureKind(contents.data.get(), contents.size);
-    if (kind.readHeader == nullptr)
-        Fail("the picture is of no kind the front end shows");
+    contents.kind = &RecognisePictureKind(contents.data.get(), contents.size);
     for (;;)
     {
-        const PictureHeader header = kind.readHeader(contents.data.get(), contents.size,
-                                                     static_cast<long long>(fileSize), SplashPictureBounds());
+        contents.header = ReadPictureHeader(*contents.kind, contents.data.get(), contents.size,
+                                            static_cast<long long>(fileSize));
         Stamp("judged");
-        if (header.verdict == PictureHeader::Verdict::Sound)
+        if (contents.header.verdict == PictureHeader::Verdict::Sound)
             break;
-        if (header.verdict == PictureHeader::Verdict::Refused || header.bytesNeeded > fileSize)
+        if (contents.header.verdict == PictureHeader::Verdict::Refused || contents.header.bytesNeeded > fileSize)
             Fail("the picture's header is refused");
-        readUpTo(std::min(fileSize, std::max(header.bytesNeeded, 2 * contents.size)));
+        readUpTo(std::min(fileSize, std::max(contents.header.bytesNeeded, 2 * contents.size)));
     }
     readUpTo(fileSize);
     return contents;
 }
 
-// The kind's decoder as the loader's dispatch calls it (DecodeBmpFile,
-// DecodeCompressedFile): the whole file's check, stamped "checked", then
-// the decoding into the image, stamped "decoded" once the file's bytes are
-// let go, as the loader lets them go when it returns.
-wxImage CheckAndDecode(FileBytes contents)
+// The kind's decoder as the loader's dispatch calls it (DecodePicture),
+// which tests what it decodes as it goes (a BMP's pixels, a PNG's data
+// chunks), stamped "decoded" once the file's bytes are let go, as the
+// loader lets them go when it returns.
+wxImage Decode(FileBytes contents)
 {
-    const unsigned char* data = contents.data.get();
-    const std::size_t size = contents.size;
-    const PictureBounds bounds = SplashPictureBounds();
-    wxImage image;
-    if (data[0] == 'B')
-    {
-        if (FindBmpDamage(data, size, size).Refused())
-            Fail("the BMP is refused");
-        Stamp("checked");
-        image = DecodeBmp(data, size);
-    }
-    else
-    {
-        const Compressed format = data[0] == 0x89 ? Compressed::Png : Compressed::Jpeg;
-        const PictureHeader header =
-            ReadCompressedFileHeader(format, data, size, static_cast<long long>(size), bounds);
-        if (header.verdict != PictureHeader::Verdict::Sound ||
-            (format == Compressed::Png && !PngDataLengthRefusal(header, data, size).empty()))
-            Fail("the picture is refused");
-        Stamp("checked");
-        DecodedPixels pixels;
-        if (!(format == Compressed::Png ? DecodePng : DecodeJpeg)(data, size, bounds, &pixels))
-            Fail("the picture cannot be decoded");
-        image.Create(pixels.width, pixels.height, pixels.rgb, false);
-        if (pixels.alpha)
-            image.SetAlpha(pixels.alpha, false);
-    }
+    std::string refusal;
+    wxImage image = DecodePicture(*contents.kind, contents.data.get(), contents.size, contents.header, refusal);
+    if (!refusal.empty() || !image.IsOk())
+        Fail("the picture cannot be decoded");
     contents.data.reset();
     Stamp("decoded");
     return image;
@@ -218,7 +190,7 @@ public:
             Stamp("loaded");
         }
         else
-            image = CheckAndDecode(ReadPicture(*directory, argv[2]));
+            image = Decode(ReadPicture(*directory, argv[2]));
         if (!image.IsOk())
             Fail("no picture");
 

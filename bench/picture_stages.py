@@ -65,13 +65,13 @@ STAGES = [
      "loader's reads: the file opened (`platform::OpenRegularFile`), its length, its first 154 bytes, on as "
      "far as the header needs, then the rest into one buffer that is not zeroed first"),
     ("check",
-     "the kind's judgement of the headers (`PictureKind::readHeader`, as the loader's `ReadHeaders`), then "
-     "the whole file's check before decoding: for BMP `FindBmpDamage` over the whole file, for PNG the "
-     "header, the length and the data chunks' lengths, for JPEG the header and the length"),
+     "the kind's judgement of the headers (`ReadPictureHeader`, as the loader's `ReadHeaders`): for BMP the "
+     "rows of its check up to the pixels, for PNG and JPEG the header and the length"),
     ("decode",
-     "the kind's decoder writing the image's buffers (`DecodeBmp`, libpng's or libjpeg's through "
-     "`DecodePng` and `DecodeJpeg`, the buffers handed to a `wxImage`), then the file's buffer freed, as "
-     "the loader frees it when it returns"),
+     "the kind's decoder writing the image's buffers (`DecodePicture`: `DecodeBmp`, which tests each pixel "
+     "as it writes it, or for PNG the data chunks' lengths then libpng's or libjpeg's through `DecodePng` "
+     "and `DecodeJpeg`, the buffers handed to a `wxImage`), then the file's buffer freed, as the loader "
+     "frees it when it returns"),
     ("resampling",
      "the screen's work area asked (`wxDisplay`) and the picture fitted to it less the frame's allowance "
      "and the control band (`FitPicture`), as the window's constructor does it before it is on the screen; "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/bmp_header.h"
+
 #include <cstddef>
 
 #include <wx/image.h>
@@ -8,9 +10,12 @@
 // image's own buffers: the same pixels, alpha and failures as the toolkit's
 // BMP reader, wxBMPHandler::LoadDib and LoadBMPData in
 // src/common/imagbmp.cpp of wxWidgets 3.2.2, without its byte-at-a-time
-// stream. Like that reader it trusts the file: call it only on a file that
-// FindBmpDamage (bmp_structure.h) has let through, which walks every index
-// and every run this decoder follows. What it keeps of the reader:
+// stream. It follows that reader step for step and trusts the headers as
+// it does: call it only on a file whose headers JudgeBmpHeader
+// (bmp_structure.h) has not refused. Each pixel it writes and each colour
+// it looks up it tests first (the rows of reader_conditions.md from 16 on),
+// and refuses the file at the first that would land outside the picture or
+// the colour table. What it keeps of the reader:
 //
 // - the reader's own position in the file: it takes the pixels from where
 //   its reads and seeks end, which is not always the pixel offset (the
@@ -27,4 +32,11 @@
 //
 // The colour table and resolution the reader also hands the image are not
 // kept: nothing in the front end reads them.
-wxImage DecodeBmp(const unsigned char* data, std::size_t size);
+struct BmpDecoding
+{
+    wxImage image;      // empty when the reader fails or a row refuses the file
+    BmpRefusal refusal; // the row that refused the file, if one did; nothing is logged for it
+};
+
+// `header` is ReadBmpHeader's of the file `data` of `size` bytes.
+BmpDecoding DecodeBmp(const unsigned char* data, std::size_t size, const BmpHeader& header);

@@ -1,6 +1,8 @@
 #include "picture/bmp_picture.h"
 
 #include "picture/bmp_decoder.h"
+#include "picture/bmp_structure.h"
+#include "picture/picture_bounds.h"
 
 namespace
 {
@@ -25,25 +27,30 @@ PictureHeader HoldToTheLargestBmp(long long fileSize)
     return header;
 }
 
-PictureHeader ReadBmpFileHeader(const unsigned char* data, std::size_t size, long long fileSize,
-                                const PictureBounds&)
+PictureHeader ReadBmpFileHeader(const unsigned char* data, std::size_t size, long long fileSize)
 {
-    const BmpRefusal damage = FindBmpDamage(data, size, static_cast<std::size_t>(fileSize));
-    if (damage.Refused())
-        return Refused(damage.reason);
-    return HoldToTheLargestBmp(fileSize);
+    const BmpHeader bmp = ReadBmpHeader(data, size);
+    const BmpJudgement judgement = JudgeBmpHeader(bmp, static_cast<std::size_t>(fileSize));
+    if (judgement.verdict == BmpHeaderVerdict::Refused)
+        return Refused(judgement.refusal.reason);
+    PictureHeader header = HoldToTheLargestBmp(fileSize);
+    header.bmp = bmp;
+    return header;
 }
 
-wxImage DecodeBmpFile(const unsigned char* data, std::size_t size, const PictureBounds&, RleDeltaWalk deltas,
+wxImage DecodeBmpFile(const unsigned char* data, std::size_t size, const PictureHeader& header,
                       std::string& refusal)
 {
-    // The decoder trusts what the file says, as the toolkit's reader it
-    // mirrors does; a damaged file could make it write outside the picture.
-    const BmpRefusal damage = FindBmpDamage(data, size, size, deltas);
-    if (damage.Refused())
-    {
-        refusal = damage.reason;
-        return wxImage();
-    }
-    return DecodeBmp(data, size);
+    BmpDecoding decoding = DecodeBmp(data, size, header.bmp);
+    refusal = decoding.refusal.reason;
+    return decoding.image;
+}
+
+BmpRefusal FindBmpDamage(const unsigned char* data, std::size_t size)
+{
+    const BmpHeader header = ReadBmpHeader(data, size);
+    const BmpJudgement judgement = JudgeBmpHeader(header, size);
+    if (judgement.verdict != BmpHeaderVerdict::Sound)
+        return judgement.refusal;
+    return DecodeBmp(data, size, header).refusal;
 }

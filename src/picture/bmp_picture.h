@@ -1,7 +1,5 @@
 #pragma once
 
-#include "picture/bmp_structure.h"
-#include "picture/picture_bounds.h"
 #include "picture/picture_headers.h"
 
 #include <cstddef>
@@ -9,20 +7,24 @@
 
 #include <wx/image.h>
 
-// BMP as a row of the kinds' table (picture_kinds.h): the structure check
-// (bmp_structure.h), then the decoder (bmp_decoder.h), which trusts what
-// the file says as the toolkit's reader does. The size bound is the check's
-// own rows; the delta walk is the check's.
+// BMP as a row of the kinds' table (picture_kinds.h): the headers read once
+// (bmp_header.h) and judged (bmp_structure.h), then the decoder
+// (bmp_decoder.h), which tests each pixel it writes against them.
 
-// The headers (BMP_HEADERS_SIZE bytes) judged, and the file's length held to
-// MAX_BMP_FILE_SIZE for headers the check cannot bound it by (one the reader
-// refuses by itself).
-PictureHeader ReadBmpFileHeader(const unsigned char* data, std::size_t size, long long fileSize,
-                                const PictureBounds&);
+// The headers judged, and the file's length held to MAX_BMP_FILE_SIZE for
+// headers the check cannot bound it by (ones the reader refuses by itself).
+// The header read is kept in the result's `bmp` for the decoding.
+PictureHeader ReadBmpFileHeader(const unsigned char* data, std::size_t size, long long fileSize);
 
 // A file held to the largest BMP's length: what the loader asks of a file
 // whose headers say nothing it can bound the file by.
 PictureHeader HoldToTheLargestBmp(long long fileSize);
 
-wxImage DecodeBmpFile(const unsigned char* data, std::size_t size, const PictureBounds&, RleDeltaWalk deltas,
+// The whole file, whose headers ReadBmpFileHeader has let through.
+wxImage DecodeBmpFile(const unsigned char* data, std::size_t size, const PictureHeader& header,
                       std::string& refusal);
+
+// The row of reader_conditions.md that refuses a whole file held in memory,
+// headers and pixels (which takes decoding it), or row 0: what the picture
+// probe and the fuzz target ask. The decoder's own failures are logged.
+BmpRefusal FindBmpDamage(const unsigned char* data, std::size_t size);

@@ -4,32 +4,13 @@
 #include "picture/jpeg_decoder.h"
 #include "picture/png_decoder.h"
 
-#include <cstdlib>
-
 namespace
 {
 
-// What PNG and JPEG differ in: the kind's name in a refusal, its header,
-// a check of the whole file's data beside the header's (PNG's data chunks;
-// null for none), and the library's decoder.
-struct CompressedKind
+// The header, then the file's length against the picture's largest
+// encoding.
+PictureHeader HoldToItsPicture(PictureHeader header, long long fileSize)
 {
-    const char* name;
-    PictureHeader (*readHeader)(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
-    std::string (*dataRefusal)(const PictureHeader& header, const unsigned char* data, std::size_t size);
-    bool (*decode)(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out);
-};
-
-// In the order of Compressed.
-const CompressedKind KINDS[] = {
-    {"PNG", ReadPngHeader, PngDataLengthRefusal, DecodePng},
-    {"JPEG", ReadJpegHeader, nullptr, DecodeJpeg},
-};
-
-PictureHeader ReadFileHeader(const CompressedKind& kind, const unsigned char* data, std::size_t size,
-                             long long fileSize, const PictureBounds& bounds)
-{
-    PictureHeader header = kind.readHeader(data, size, bounds);
     if (header.verdict != PictureHeader::Verdict::Sound)
         return header;
     header.refusal = FileLengthRefusal(header, fileSize);
@@ -38,31 +19,15 @@ PictureHeader ReadFileHeader(const CompressedKind& kind, const unsigned char* da
     return header;
 }
 
-// The whole file's header, length and data checked before the decoder
-// sees any of it.
-std::string WholeFileRefusal(const CompressedKind& kind, const unsigned char* data, std::size_t size,
-                             const PictureBounds& bounds)
-{
-    const PictureHeader header = ReadFileHeader(kind, data, size, static_cast<long long>(size), bounds);
-    if (header.verdict == PictureHeader::Verdict::NeedMoreBytes)
-        return "the file ends before its picture's header does";
-    if (header.verdict == PictureHeader::Verdict::Refused || kind.dataRefusal == nullptr)
-        return header.refusal;
-    return kind.dataRefusal(header, data, size);
-}
-
-wxImage DecodeFile(const CompressedKind& kind, const unsigned char* data, std::size_t size,
-                   const PictureBounds& bounds, std::string& refusal)
+// A library's decoding into the image, or the refusal, which says what to
+// do where the library's own words do not: `kindName` names the file.
+wxImage ImageOf(bool decoded, const DecodedPixels& pixels, const char* kindName, std::string& refusal)
 {
     wxImage image;
-    refusal = WholeFileRefusal(kind, data, size, bounds);
-    if (!refusal.empty())
-        return image;
-    DecodedPixels pixels;
-    if (!kind.decode(data, size, bounds, &pixels))
+    if (!decoded)
     {
         refusal = pixels.reasonSaysWhatToDo ? std::string(pixels.reason)
-                                            : std::string("the ") + kind.name + " file cannot be decoded (" +
+                                            : std::string("the ") + kindName + " file cannot be decoded (" +
                                                   pixels.reason + "): save the picture again";
         return image;
     }
@@ -73,21 +38,32 @@ wxImage DecodeFile(const CompressedKind& kind, const unsigned char* data, std::s
     return image;
 }
 
-const CompressedKind& KindOf(Compressed format)
-{
-    return KINDS[static_cast<int>(format)];
-}
-
 } // namespace
 
-PictureHeader ReadCompressedFileHeader(Compressed format, const unsigned char* data, std::size_t size,
-                                       long long fileSize, const PictureBounds& bounds)
+PictureHeader ReadPngFileHeader(const unsigned char* data, std::size_t size, long long fileSize)
 {
-    return ReadFileHeader(KindOf(format), data, size, fileSize, bounds);
+    return HoldToItsPicture(ReadPngHeader(data, size), fileSize);
 }
 
-wxImage DecodeCompressedFile(Compressed format, const unsigned char* data, std::size_t size,
-                             const PictureBounds& bounds, std::string& refusal)
+PictureHeader ReadJpegFileHeader(const unsigned char* data, std::size_t size, long long fileSize)
 {
-    return DecodeFile(KindOf(format), data, size, bounds, refusal);
+    return HoldToItsPicture(ReadJpegHeader(data, size), fileSize);
+}
+
+wxImage DecodePngFile(const unsigned char* data, std::size_t size, const PictureHeader& header,
+                      std::string& refusal)
+{
+    refusal = PngDataLengthRefusal(header, data, size);
+    if (!refusal.empty())
+        return wxImage();
+    DecodedPixels pixels;
+    const bool decoded = DecodePng(data, size, &pixels);
+    return ImageOf(decoded, pixels, "PNG", refusal);
+}
+
+wxImage DecodeJpegFile(const unsigned char* data, std::size_t size, const PictureHeader&, std::string& refusal)
+{
+    DecodedPixels pixels;
+    const bool decoded = DecodeJpeg(data, size, &pixels);
+    return ImageOf(decoded, pixels, "JPEG", refusal);
 }

@@ -3,6 +3,8 @@
 #include "picture/picture_bounds.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 // What the PNG and JPEG decoders hand back: plain memory from malloc, so
 // that the decoders' C-style code (setjmp, longjmp) owns nothing with a
@@ -19,3 +21,17 @@ struct DecodedPixels
     char reason[256];
     bool reasonSaysWhatToDo;
 };
+
+// The decoders' own judgement of the size the library read, beside the
+// header's (which has the same cap): true, with the refusal in `out`, for a
+// picture larger than a splash can be. It returns before the caller jumps
+// out of the library, so that no string is left behind by the jump.
+inline bool RefusedAsTooLarge(long long width, long long height, DecodedPixels* out)
+{
+    const std::string tooLarge = PictureSizeRefusal(width, height);
+    if (tooLarge.empty())
+        return false;
+    std::snprintf(out->reason, sizeof out->reason, "%s", tooLarge.c_str());
+    out->reasonSaysWhatToDo = true;
+    return true;
+}

@@ -27,7 +27,6 @@ struct JpegDecoding
     std::jmp_buf jump;
     const unsigned char* data;
     std::size_t size;
-    PictureBounds bounds;
     unsigned char* row; // one CMYK row, converted into `out->rgb`
     DecodedPixels* out;
     int countedScan;              // the last scan whose work is in `work`
@@ -97,7 +96,7 @@ void CountScanWork(JpegDecoding* decoding)
                              decompressor.blocks_in_MCU;
     decoding->work += blocks * (band + JPEG_BLOCK_WORK);
     const long long work = decoding->work;
-    const long long allowed = MaxJpegDecodingWork(decoding->bounds);
+    const long long allowed = MAX_JPEG_DECODING_WORK;
     if (work <= allowed)
         return;
     // Room for figures of any length; the real ones fit the reason.
@@ -127,11 +126,8 @@ void OnLibjpegProgress(j_common_ptr common)
 
 void CheckSize(JpegDecoding* decoding)
 {
-    const long long width = decoding->decompressor.image_width;
-    const long long height = decoding->decompressor.image_height;
-    if (width > decoding->bounds.maxSide || height > decoding->bounds.maxSide ||
-        width * height > decoding->bounds.maxPixels)
-        RefuseAndJump(decoding, "the picture is larger than a splash can be");
+    if (RefusedAsTooLarge(decoding->decompressor.image_width, decoding->decompressor.image_height, decoding->out))
+        std::longjmp(decoding->jump, 1);
 }
 
 // Inverted CMYK (Adobe's, which is what photo editors write) holds 255 -
@@ -217,7 +213,7 @@ bool DecodeWithLibjpeg(JpegDecoding* decoding)
 
 } // namespace
 
-bool DecodeJpeg(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out)
+bool DecodeJpeg(const unsigned char* data, std::size_t size, DecodedPixels* out)
 {
     *out = DecodedPixels{};
     // Plain data with no destructor, zeroed: libjpeg's structures are C's.
@@ -226,7 +222,6 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, const PictureBounds
         return false;
     decoding->data = data;
     decoding->size = size;
-    decoding->bounds = bounds;
     decoding->out = out;
     const bool decoded = DecodeWithLibjpeg(decoding);
     std::free(decoding);

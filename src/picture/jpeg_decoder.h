@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-// Decodes a whole JPEG file held in memory with libjpeg, within `bounds`.
+// Decodes a whole JPEG file held in memory with libjpeg, within the size cap.
 // Returns true and fills `out` with the picture; otherwise false, with
 // nothing allocated and `out->reason` saying what libjpeg refused. A
 // warning (data that ends early, a damaged scan) refuses the picture too,
 // since libjpeg would fill in what it could not read.
-bool DecodeJpeg(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out);
+bool DecodeJpeg(const unsigned char* data, std::size_t size, DecodedPixels* out);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "picture/fuzz_controls.h"
+
 // Every bound the picture loading holds a file to, whatever its kind.
 
 // The largest picture the front end shows: 4096 x 2304 pixels in all, 4096
@@ -11,30 +13,23 @@
 // 3840 x 2160, and 4096 x 2304), and the measured cost of the largest
 // picture allowed must stay within 2 s of the end of the wait and 512 MiB,
 // which an 8K picture does not. reader_conditions.md says more,
-// bench/results/picture-bound.md has the figures.
-inline constexpr int MAX_PICTURE_SIDE = 4096;
-inline constexpr long long MAX_PICTURE_PIXELS = 4096LL * 2304;
+// bench/results/picture-bound.md has the figures. The values are in
+// fuzz_controls.h, where one fuzz control's build raises them.
+inline constexpr int MAX_PICTURE_SIDE = PICTURE_SIDE_CAP;
+inline constexpr long long MAX_PICTURE_PIXELS = PICTURE_PIXELS_CAP;
 
-// The limits a decoder holds a picture to. The program always uses the
-// splash's; only the fuzzers' positive controls pass larger ones, to show
-// that their allocation limit catches what the size check prevents.
-struct PictureBounds
+// The one judgement of a picture's size against the cap, for every kind:
+// empty when a picture of `width` x `height` fits a splash, else the
+// refusal that says so. The product is taken only once both sides are
+// within the cap, so it cannot overflow long long.
+inline std::string PictureSizeRefusal(long long width, long long height)
 {
-    long long maxSide;
-    long long maxPixels;
-};
-
-inline PictureBounds SplashPictureBounds()
-{
-    return PictureBounds{MAX_PICTURE_SIDE, MAX_PICTURE_PIXELS};
-}
-
-// The bound as every refusal and page writes it: "4096 x 2304 pixels in
-// all, 4096 a side" (the splash's; a fuzzer's control passes another).
-inline std::string BoundInWords(const PictureBounds& bounds)
-{
-    return std::to_string(bounds.maxSide) + " x " + std::to_string(bounds.maxPixels / bounds.maxSide) +
-           " pixels in all, " + std::to_string(bounds.maxSide) + " a side";
+    if (width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE && width * height <= MAX_PICTURE_PIXELS)
+        return std::string();
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, larger than a splash can be (at most " + std::to_string(MAX_PICTURE_SIDE) + " x " +
+           std::to_string(MAX_PICTURE_PIXELS / MAX_PICTURE_SIDE) + " pixels in all, " +
+           std::to_string(MAX_PICTURE_SIDE) + " a side): scale it down";
 }
 
 // Room for what a PNG or JPEG file may carry besides its picture (text, a
@@ -85,7 +80,7 @@ inline constexpr int MAX_JPEG_SCANS = 200;
 // in scan after scan, with a few bits a block, so neither the length bound
 // nor the scan count holds this cost. The bound is
 // sixteen passes over every coefficient of one colour of the largest
-// picture (the bounds' largest, so that the fuzzers' controls scale it),
+// picture (the cap's largest, so that the fuzz control that raises it scales it),
 // set so that the costliest crafted files within it show within the start's
 // cost bound on the benchmark machine. A picture of the largest size saved
 // progressive by libjpeg's own script takes 8.2 such passes in colour at
@@ -101,12 +96,9 @@ inline constexpr long long JPEG_PASSES_ALLOWED = 16;
 
 // One pass's work: one colour of a picture of `blocks` blocks, every
 // coefficient.
-inline long long JpegPassWork(long long blocks)
+inline constexpr long long JpegPassWork(long long blocks)
 {
     return blocks * (64 + JPEG_BLOCK_WORK);
 }
 
-inline long long MaxJpegDecodingWork(const PictureBounds& bounds)
-{
-    return JPEG_PASSES_ALLOWED * JpegPassWork(bounds.maxPixels / 64);
-}
+inline constexpr long long MAX_JPEG_DECODING_WORK = JPEG_PASSES_ALLOWED * JpegPassWork(MAX_PICTURE_PIXELS / 64);

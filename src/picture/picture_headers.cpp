@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -20,27 +21,14 @@ PictureHeader Refuse(std::string why)
     return header;
 }
 
-// The size bound, as BMP's rows hold it too (the splash's, unless a fuzzer's
-// control passes another). Empty when the picture fits, else the refusal.
-std::string PictureSizeRefusal(long long width, long long height, const PictureBounds& bounds)
-{
-    // Both values come from 32-bit header fields: their product cannot
-    // overflow long long.
-    if (width <= bounds.maxSide && height <= bounds.maxSide && width * height <= bounds.maxPixels)
-        return std::string();
-    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels, larger than a splash can be (at most " + BoundInWords(bounds) + "): scale it down";
-}
-
-// Checks the size the header claims; both values are below 2^32, so their
-// product cannot overflow long long.
-PictureHeader Sized(long long width, long long height, const PictureBounds& bounds)
+// Checks the size the header claims: both values are below 2^32.
+PictureHeader Sized(long long width, long long height)
 {
     if (width == 0 || height == 0)
         return Refuse("the picture has no size");
-    const std::string tooLarge = PictureSizeRefusal(width, height, bounds);
+    std::string tooLarge = PictureSizeRefusal(width, height);
     if (!tooLarge.empty())
-        return Refuse(tooLarge);
+        return Refuse(std::move(tooLarge));
     PictureHeader header;
     header.verdict = PictureHeader::Verdict::Sound;
     header.width = width;
@@ -61,7 +49,7 @@ long long PngBitsPerPixel(int colourType, int depth)
 
 } // namespace
 
-PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds)
+PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size)
 {
     if (size < PNG_HEADER_END)
     {
@@ -75,7 +63,7 @@ PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const P
         return Refuse("the PNG file does not begin with its header chunk");
     const long long width = BigEndian(chunk + 8, 4);
     const long long height = BigEndian(chunk + 12, 4);
-    PictureHeader header = Sized(width, height, bounds);
+    PictureHeader header = Sized(width, height);
     if (header.verdict != PictureHeader::Verdict::Sound)
         return header;
     // The sides are bounded now, so every product below stays far inside
@@ -124,7 +112,7 @@ PictureHeader NeedBytes(long long needed)
 
 // The frame header: marker, length, precision, height, width, component
 // count.
-PictureHeader ReadFrame(const unsigned char* frame, long long offset, const PictureBounds& bounds)
+PictureHeader ReadFrame(const unsigned char* frame, long long offset)
 {
     if (IsArithmeticCoded(frame[1]))
         return Refuse("the JPEG picture is arithmetic-coded; the front end shows Huffman-coded JPEG pictures: "
@@ -144,7 +132,7 @@ PictureHeader ReadFrame(const unsigned char* frame, long long offset, const Pict
     // The most any real encoder spends on a sample, at the highest quality
     // on noise, is well under 4 bytes.
     const long long samples = components * width * height;
-    PictureHeader header = Sized(width, height, bounds);
+    PictureHeader header = Sized(width, height);
     if (header.verdict == PictureHeader::Verdict::Sound)
         header.maxFileSize += offset + 4 * samples;
     return header;
@@ -152,7 +140,7 @@ PictureHeader ReadFrame(const unsigned char* frame, long long offset, const Pict
 
 } // namespace
 
-PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds)
+PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size)
 {
     // Offsets stay below the metadata allowed plus one segment (64 KiB), so
     // no sum below can overflow.
@@ -187,7 +175,7 @@ PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const 
                 return Refuse("the JPEG frame header is too short");
             if (offset + 2 + 8 > static_cast<long long>(size))
                 return NeedBytes(offset + 2 + 8);
-            return ReadFrame(data + offset, offset, bounds);
+            return ReadFrame(data + offset, offset);
         }
         if (length < 2)
             return Refuse("the JPEG file's markers are damaged");

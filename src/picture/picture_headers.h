@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <string>
 
-#include "picture/picture_bounds.h"
+#include "picture/bmp_header.h"
 
-// What a PNG or JPEG file says of its picture before any decoder sees it:
-// enough to refuse a picture larger than a splash can be, or a file much
-// longer than its picture can be, before the rest of the file is read.
+// What a file says of its picture before any decoder sees it: enough to
+// refuse a picture larger than a splash can be, or a file much longer than
+// its picture can be, before the rest of the file is read. The kind's
+// header read (picture_kinds.h) makes it, and its decoder takes it.
 struct PictureHeader
 {
     enum class Verdict
@@ -27,15 +28,17 @@ struct PictureHeader
     // PNG: no picture's compressed data (its IDAT chunks together) is
     // longer than this.
     long long maxDataSize = 0;
+    // BMP: the headers as read, which its decoder reads no more.
+    BmpHeader bmp;
 };
 
 // `data` holds the first `size` bytes of a PNG file: its signature and the
 // header chunk (IHDR).
-PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
+PictureHeader ReadPngHeader(const unsigned char* data, std::size_t size);
 
 // `data` holds the first `size` bytes of a JPEG file: the markers up to and
 // including the frame header (SOF), which sets the picture's size.
-PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size, const PictureBounds& bounds);
+PictureHeader ReadJpegHeader(const unsigned char* data, std::size_t size);
 
 // The refusal for a whole PNG file whose data chunks together are longer
 // than its picture's largest encoding, or an empty string: read no further

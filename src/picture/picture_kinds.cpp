@@ -65,14 +65,23 @@ bool IsAnything(const unsigned char*, std::size_t)
 const PictureKind KINDS[] = {
     {"the file is empty", IsEmpty, nullptr, nullptr},
     {nullptr, IsBmp, ReadBmpFileHeader, DecodeBmpFile},
-    {nullptr, IsPng, ReadCompressedFileHeader<Compressed::Png>, DecodeCompressedFile<Compressed::Png>},
-    {nullptr, IsJpeg, ReadCompressedFileHeader<Compressed::Jpeg>, DecodeCompressedFile<Compressed::Jpeg>},
+    {nullptr, IsPng, ReadPngFileHeader, DecodePngFile},
+    {nullptr, IsJpeg, ReadJpegFileHeader, DecodeJpegFile},
     {"the file is a GIF picture", IsGif, nullptr, nullptr},
     {"the file is a WebP picture", IsWebP, nullptr, nullptr},
     {"the file is a TIFF picture", IsTiff, nullptr, nullptr},
     {"the file is an icon or cursor", IsIcon, nullptr, nullptr},
     {"the file is no picture the front end knows", IsAnything, nullptr, nullptr},
 };
+
+// Why a file of a kind the front end does not show is refused, and what the
+// mod maker can do about it.
+std::string UnshownKindRefusal(const PictureKind& kind)
+{
+    if (kind.recognise == IsEmpty)
+        return std::string(kind.unshown) + "; put a BMP, PNG or JPEG picture there";
+    return std::string(kind.unshown) + "; the front end shows BMP, PNG and JPEG pictures: save it as one of those";
+}
 
 } // namespace
 
@@ -86,9 +95,22 @@ const PictureKind& RecognisePictureKind(const unsigned char* data, std::size_t s
     return *std::prev(std::end(KINDS));
 }
 
-std::string UnshownKindRefusal(const PictureKind& kind)
+PictureHeader ReadPictureHeader(const PictureKind& kind, const unsigned char* data, std::size_t size,
+                                long long fileSize)
 {
-    if (kind.recognise == IsEmpty)
-        return std::string(kind.unshown) + "; put a BMP, PNG or JPEG picture there";
-    return std::string(kind.unshown) + "; the front end shows BMP, PNG and JPEG pictures: save it as one of those";
+    if (kind.readHeader != nullptr)
+        return kind.readHeader(data, size, fileSize);
+    PictureHeader header = HoldToTheLargestBmp(fileSize);
+    if (header.verdict == PictureHeader::Verdict::Sound)
+    {
+        header.verdict = PictureHeader::Verdict::Refused;
+        header.refusal = UnshownKindRefusal(kind);
+    }
+    return header;
+}
+
+wxImage DecodePicture(const PictureKind& kind, const unsigned char* data, std::size_t size,
+                      const PictureHeader& header, std::string& refusal)
+{
+    return kind.decode(data, size, header, refusal);
 }

@@ -1,6 +1,6 @@
 #include "picture/picture_loader.h"
 
-#include "picture/bmp_picture.h"
+#include "picture/picture_bounds.h"
 #include "picture/picture_kinds.h"
 #include "platform/picture_memory.h"
 #include "platform/platform.h"
@@ -81,20 +81,13 @@ bool ReadUpTo(wxFile& file, FileBytes& contents, std::size_t size, const wxStrin
     return ReadFully(file, contents.data() + held, size - held, path);
 }
 
-// The one dispatch over the kinds, from memory: the kind's decoder within
-// `bounds` (BMP's check with its delta walk), or the kind named in the
-// refusal when the front end does not show it.
-wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                      const PictureBounds& bounds, RleDeltaWalk deltas)
+// The whole file, its header let through, decoded by its kind; the refusal
+// or failure logged.
+wxImage DecodeWithItsKind(const PictureKind& kind, const unsigned char* contents, std::size_t size,
+                          const PictureHeader& header, const wxString& path)
 {
-    const PictureKind& kind = RecognisePictureKind(contents, size);
-    if (kind.decode == nullptr)
-    {
-        LogRefusal(path, wxString(UnshownKindRefusal(kind)));
-        return wxImage();
-    }
     std::string refusal;
-    const wxImage image = kind.decode(contents, size, bounds, deltas, refusal);
+    const wxImage image = DecodePicture(kind, contents, size, header, refusal);
     if (!refusal.empty())
         LogRefusal(path, wxString(refusal));
     else if (!image.IsOk())
@@ -103,6 +96,9 @@ wxImage DecodePicture(const unsigned char* contents, std::size_t size, const wxS
         wxLogError(_("Failed to load image from file \"%s\"."), path);
     return image;
 }
+
+// A header the file holds too little of to judge.
+const char* const HEADER_CUT_SHORT = "the file ends before its picture's header does";
 
 enum class WhenMissing
 {
@@ -143,38 +139,23 @@ bool LengthOf(wxFile& file, const wxString& path, std::size_t& fileSize)
     return true;
 }
 
-// The kind's judgement of the header `contents` holds. A kind the front end
-// does not show is named, not handed to a reader; a file its headers cannot
-// bound is held to the largest BMP's length first.
-PictureHeader JudgeHeader(const PictureKind& kind, const FileBytes& contents, std::size_t fileSize)
-{
-    const long long length = static_cast<long long>(fileSize);
-    if (kind.readHeader != nullptr)
-        return kind.readHeader(contents.data(), contents.size(), length, SplashPictureBounds());
-    PictureHeader header = HoldToTheLargestBmp(length);
-    if (header.verdict == PictureHeader::Verdict::Sound)
-    {
-        header.verdict = PictureHeader::Verdict::Refused;
-        header.refusal = UnshownKindRefusal(kind);
-    }
-    return header;
-}
-
 // The headers alone rule out a picture larger than a splash can be, or a
 // file larger or shorter than its picture, before anything more is read or
 // a reader allocates the picture. Reads the first BMP_HEADERS_SIZE bytes,
 // and on as far as the kind's header goes (a JPEG's frame header may follow
 // EXIF and colour profiles). False, with the reason logged, when the file
-// is refused.
-bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, FileBytes& contents)
+// is refused; else `header` holds the kind's judgement, which its decoder
+// takes.
+bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, FileBytes& contents,
+                 const PictureKind*& kind, PictureHeader& header)
 {
     contents.resize(std::min(fileSize, BMP_HEADERS_SIZE));
     if (!ReadFully(file, contents.data(), contents.size(), path))
         return false;
-    const PictureKind& kind = RecognisePictureKind(contents.data(), contents.size());
+    kind = &RecognisePictureKind(contents.data(), contents.size());
     for (;;)
     {
-        const PictureHeader header = JudgeHeader(kind, contents, fileSize);
+        header = ReadPictureHeader(*kind, contents.data(), contents.size(), static_cast<long long>(fileSize));
         if (header.verdict == PictureHeader::Verdict::Sound)
             return true;
         if (header.verdict == PictureHeader::Verdict::Refused)
@@ -184,7 +165,7 @@ bool ReadHeaders(wxFile& file, std::size_t fileSize, const wxString& path, FileB
         }
         if (header.bytesNeeded > fileSize)
         {
-            LogRefusal(path, "the file ends before its picture's header does");
+            LogRefusal(path, HEADER_CUT_SHORT);
             return false;
         }
         // At least doubling each time, so that many small segments take few
@@ -202,10 +183,12 @@ wxImage LoadPicture(platform::OpenedFile opened, const wxString& path, WhenMissi
     const std::unique_ptr<wxFile> file = OpenPicture(std::move(opened), path, whenMissing);
     std::size_t fileSize = 0;
     FileBytes contents;
-    if (!file || !LengthOf(*file, path, fileSize) || !ReadHeaders(*file, fileSize, path, contents) ||
+    const PictureKind* kind = nullptr;
+    PictureHeader header;
+    if (!file || !LengthOf(*file, path, fileSize) || !ReadHeaders(*file, fileSize, path, contents, kind, header) ||
         !ReadUpTo(*file, contents, fileSize, path))
         return wxImage();
-    return DecodeSplashPicture(contents.data(), contents.size(), path);
+    return DecodeWithItsKind(*kind, contents.data(), contents.size(), header, path);
 }
 
 } // namespace
@@ -242,14 +225,13 @@ wxImage LoadDoubleSizePicture(const platform::HeldDirectory& directory, const wx
     return image;
 }
 
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                            RleDeltaWalk deltas)
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path)
 {
-    return DecodePicture(contents, size, path, SplashPictureBounds(), deltas);
-}
-
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                            const PictureBounds& bounds)
-{
-    return DecodePicture(contents, size, path, bounds, RleDeltaWalk::StopPastLastRow);
+    const PictureKind& kind = RecognisePictureKind(contents, size);
+    const PictureHeader header = ReadPictureHeader(kind, contents, size, static_cast<long long>(size));
+    if (header.verdict == PictureHeader::Verdict::Sound)
+        return DecodeWithItsKind(kind, contents, size, header, path);
+    LogRefusal(path, header.verdict == PictureHeader::Verdict::Refused ? wxString(header.refusal)
+                                                                       : wxString(HEADER_CUT_SHORT));
+    return wxImage();
 }

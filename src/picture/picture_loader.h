@@ -1,7 +1,5 @@
 #pragma once
 
-#include "picture/bmp_structure.h"
-#include "picture/picture_bounds.h"
 #include "platform/platform.h"
 
 #include <cstddef>
@@ -17,17 +15,9 @@ wxImage LoadSplashPicture(const wxString& path);
 // The same for the file `name` in `directory`, which the log names it in.
 wxImage LoadSplashPicture(const platform::HeldDirectory& directory, const wxString& name);
 
-// The same for a file already in memory; `path` only names it in the log.
-// The program keeps the default walk; RleDeltaWalk says who passes another.
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                            RleDeltaWalk deltas = RleDeltaWalk::StopPastLastRow);
-
-// The same within other bounds than a splash's: for the PNG and JPEG fuzz
-// target's positive control, which must see its allocation limit catch an
-// oversized picture. The program never passes any.
-wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path,
-                            const PictureBounds& bounds);
-
+// The same for a file already in memory, judged and decoded as the loader
+// does once it has read a file; `path` only names it in the log.
+wxImage DecodeSplashPicture(const unsigned char* contents, std::size_t size, const wxString& path);
 
 // The double-size copy of `ordinary`, the file `name` in `directory`, read
 // as any picture is and kept only when it is exactly twice as wide and twice

@@ -23,7 +23,6 @@ struct PngDecoding
     const unsigned char* data;
     std::size_t size;
     std::size_t offset;
-    PictureBounds bounds;
     unsigned char* pixels; // rows to convert: 4 bytes a pixel (RGBA), or 1 (a palette index)
     png_bytep* rows;
     int channels;
@@ -70,9 +69,9 @@ void ReadFromMemory(png_structp png, png_bytep into, std::size_t length)
     decoding->offset += length;
 }
 
-void SetLimits(png_structp png, const PictureBounds& bounds)
+void SetLimits(png_structp png)
 {
-    const png_uint_32 side = static_cast<png_uint_32>(bounds.maxSide);
+    const png_uint_32 side = static_cast<png_uint_32>(MAX_PICTURE_SIDE);
     png_set_user_limits(png, side, side);
     png_set_chunk_cache_max(png, PNG_CHUNK_CACHE_LIMIT);
     png_set_chunk_malloc_max(png, PNG_CHUNK_ALLOCATION_LIMIT);
@@ -194,16 +193,15 @@ void ReadAllRows(png_structp png, PngDecoding* decoding, unsigned char* target, 
 }
 
 // Reads the header, sets up the rows and reads the picture and the rest of
-// the file; false when libpng or the bounds refuse it. Runs inside
+// the file; false when libpng or the size cap refuses it. Runs inside
 // DecodeWithLibpng's setjmp.
 bool ReadPicture(png_structp png, png_infop info, PngDecoding* decoding)
 {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    // Both at most the user limit (png_set_user_limits): no overflow.
-    if (static_cast<long long>(width) * height > decoding->bounds.maxPixels)
-        png_error(png, "the picture has more pixels than a splash can have");
+    if (RefusedAsTooLarge(width, height, decoding->out))
+        png_longjmp(png, 1);
     const int bitsPerPixel = png_get_bit_depth(png, info) * png_get_channels(png, info);
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     if (PngDataInflatesPast(decoding->data, decoding->size, PngFilteredSize(width, height, bitsPerPixel, interlaced)))
@@ -275,7 +273,7 @@ bool DecodeWithLibpng(PngDecoding* decoding)
     if (setjmp(png_jmpbuf(png)) == 0)
     {
         png_set_read_fn(png, decoding, ReadFromMemory);
-        SetLimits(png, decoding->bounds);
+        SetLimits(png);
         decoded = ReadPicture(png, info, decoding);
     }
     png_destroy_read_struct(&png, &info, nullptr);
@@ -295,9 +293,9 @@ bool DecodeWithLibpng(PngDecoding* decoding)
 
 } // namespace
 
-bool DecodePng(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out)
+bool DecodePng(const unsigned char* data, std::size_t size, DecodedPixels* out)
 {
     *out = DecodedPixels{};
-    PngDecoding decoding{data, size, 0, bounds, nullptr, nullptr, 0, false, out};
+    PngDecoding decoding{data, size, 0, nullptr, nullptr, 0, false, out};
     return DecodeWithLibpng(&decoding);
 }

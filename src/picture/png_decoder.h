@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-// Decodes a whole PNG file held in memory with libpng, within `bounds`.
+// Decodes a whole PNG file held in memory with libpng, within the size cap.
 // Returns true and fills `out` with the picture; otherwise false, with
 // nothing allocated and `out->reason` saying what libpng refused. Every
 // error libpng raises, a checksum, a file that ends early, data past the
 // picture, ends here as a refusal, never as a partly decoded picture.
-bool DecodePng(const unsigned char* data, std::size_t size, const PictureBounds& bounds, DecodedPixels* out);
+bool DecodePng(const unsigned char* data, std::size_t size, DecodedPixels* out);

@@ -9,14 +9,16 @@
 // the reader's pixels, alpha and failures for every file the check lets
 // through).
 //
-// Built with FUZZ_WITHOUT_THE_CHECK, every input goes to the decoder
-// unchecked: the positive control, which must find the faults the check
-// keeps the decoder from (it trusts the file, as the reader does).
+// Built with FUZZ_WITHOUT_THE_CHECK and linked with the picture library's
+// copy whose decoder trusts the file as the reader does (testing none of
+// its writes), every input goes to that decoder unjudged: the positive
+// control, which must find the faults the check and the decoder's tests
+// keep it from.
 #include "../picture/image_difference.h"
 #include "picture/bmp_decoder.h"
-#include "picture/bmp_fields.h"
+#include "picture/bmp_header.h"
+#include "picture/bmp_picture.h"
 #include "picture/bmp_reader.h"
-#include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
 #include "scratch_file.h"
 
@@ -34,10 +36,12 @@
 namespace
 {
 
-// Big but sound pictures are legal and only slow the fuzzer down.
+// Big but sound pictures are legal and only slow the fuzzer down. The sizes
+// are at most 2^31 each: their product fits long long.
 bool IsHuge(const std::uint8_t* data, std::size_t size)
 {
-    return ClaimedPixels(DecodeBmpFields(data, size)) > (1LL << 22);
+    const BmpHeader header = ReadBmpHeader(data, size);
+    return std::llabs(static_cast<long long>(header.width)) * RowCount(header) > (1LL << 22);
 }
 
 #ifndef FUZZ_WITHOUT_THE_CHECK
@@ -74,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef FUZZ_WITHOUT_THE_CHECK
     if (IsHuge(data, size))
         return 0;
-    DecodeBmp(data, size);
+    DecodeBmp(data, size, ReadBmpHeader(data, size));
     return 0;
 #else
     // What the check refuses is cheap whatever its size.

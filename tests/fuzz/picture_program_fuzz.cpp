@@ -13,9 +13,9 @@
 // the front end's BMP decoder), from memory. A custom mutator changes repeat counts wholesale, so
 // that walks of any length are tried, not just the seeds' own.
 //
-// Built with FUZZ_UNBOUNDED_DELTAS, it asks the check for the delta walk of
-// old (RleDeltaWalk::Unbounded: a row counter of 32 bits that nothing
-// stops): the positive control, which must stop on the counter's overflow
+// Linked with the picture library's copy that walks RLE deltas as of old (a
+// row counter of 32 bits that nothing stops; src/picture/fuzz_controls.h),
+// it is the positive control, which must stop on the counter's overflow
 // (UBSan) or the decoder's write past its buffer (ASan).
 #include "picture/picture_loader.h"
 
@@ -34,12 +34,6 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace
 {
-
-#ifdef FUZZ_UNBOUNDED_DELTAS
-constexpr RleDeltaWalk DELTA_WALK = RleDeltaWalk::Unbounded;
-#else
-constexpr RleDeltaWalk DELTA_WALK = RleDeltaWalk::StopPastLastRow;
-#endif
 
 // Files up to this size are written whole, longer ones cut here: room for
 // a walk past 2^31 rows in deltas of 255 (33 MB) and twice as much again.
@@ -117,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static wxInitializer toolkit;
     static wxLogNull quiet;
     const std::vector<unsigned char> file = Expand(Parse(data, size));
-    const wxImage image = DecodeSplashPicture(file.data(), file.size(), "fuzz input", DELTA_WALK);
+    const wxImage image = DecodeSplashPicture(file.data(), file.size(), "fuzz input");
     if (image.IsOk() && (image.GetWidth() <= 0 || image.GetHeight() <= 0))
         std::abort();
     return 0;

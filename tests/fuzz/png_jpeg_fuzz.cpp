@@ -5,11 +5,10 @@
 // and from a file, as the front end reads it (the header read on its own,
 // the length bound, the rest).
 //
-// Built with FUZZ_PAST_THE_SPLASH_BOUND, the positive control: the decoding
-// from memory is handed bounds far past a splash's, so that a file claiming
-// a huge picture reaches the decoder's allocation, which the fuzzer's
-// allocation limit must catch.
-#include "picture/picture_bounds.h"
+// Linked with the picture library's copy whose size cap lies far past a
+// splash's (src/picture/fuzz_controls.h), it is the positive control: a
+// file claiming a huge picture reaches a decoder's allocation, which the
+// fuzzer's allocation limit must catch.
 #include "picture/picture_loader.h"
 #include "scratch_file.h"
 
@@ -29,25 +28,14 @@ void CheckResult(const wxImage& image)
         std::abort();
 }
 
-PictureBounds FuzzedBounds()
-{
-#ifdef FUZZ_PAST_THE_SPLASH_BOUND
-    return PictureBounds{1LL << 17, 1LL << 34};
-#else
-    return SplashPictureBounds();
-#endif
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static wxInitializer toolkit;
     static wxLogNull quiet;
-    CheckResult(DecodeSplashPicture(data, size, "fuzz input", FuzzedBounds()));
-#ifndef FUZZ_PAST_THE_SPLASH_BOUND
+    CheckResult(DecodeSplashPicture(data, size, "fuzz input"));
     if (WriteScratchFile(data, size))
         CheckResult(LoadSplashPicture(ScratchFile()));
-#endif
     return 0;
 }

@@ -17,8 +17,8 @@
 // (neither gives a picture), "compared <file>: refused" (by the check) or
 // "compared <file>: differs: <the first difference>".
 #include "image_difference.h"
+#include "picture/bmp_picture.h"
 #include "picture/bmp_reader.h"
-#include "picture/bmp_structure.h"
 #include "picture/picture_loader.h"
 
 #include <cstdio>
@@ -42,10 +42,18 @@ std::vector<unsigned char> ReadWhole(const char* path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Finding the row decodes the file's pixels, and what the decoder logs of
+// its own failures is no answer here.
+BmpRefusal RefusingRow(const std::vector<unsigned char>& contents)
+{
+    wxLogNull quiet;
+    return FindBmpDamage(contents.data(), contents.size());
+}
+
 void PrintRefusingRow(const char* path)
 {
     const std::vector<unsigned char> contents = ReadWhole(path);
-    const BmpRefusal refusal = FindBmpDamage(contents.data(), contents.size());
+    const BmpRefusal refusal = RefusingRow(contents);
     if (refusal.Refused())
         std::printf("checked %s: row %d: %s\n", path, refusal.row, refusal.reason.c_str());
     else
@@ -55,7 +63,7 @@ void PrintRefusingRow(const char* path)
 void PrintComparison(const char* path)
 {
     const std::vector<unsigned char> contents = ReadWhole(path);
-    if (FindBmpDamage(contents.data(), contents.size()).Refused())
+    if (RefusingRow(contents).Refused())
     {
         std::printf("compared %s: refused\n", path);
         return;
