@@ -1,6 +1,6 @@
 #include "settings/languages.h"
 
-#include "settings/three_letter_codes.h"
+#include "settings/language_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -113,6 +113,56 @@ std::optional<LanguageTag> ParseLanguageTag(const wxString& text)
     tag.region.MakeUpper();
     tag.modifier.MakeLower();
     return tag;
+}
+
+namespace
+{
+
+// Whether `code` is among `codes`, a sorted string of codes of `width`
+// letters each.
+bool AmongPacked(const std::string& code, const char* codes, std::size_t length, std::size_t width)
+{
+    if (code.length() != width)
+        return false;
+    std::size_t low = 0;
+    std::size_t high = length / width;
+    while (low < high)
+    {
+        const std::size_t middle = low + (high - low) / 2;
+        const int order = code.compare(0, width, codes + middle * width, width);
+        if (order == 0)
+            return true;
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsLanguageCode(const wxString& language)
+{
+    const std::string code = language.utf8_string();
+    return AmongPacked(code, TWO_LETTER_LANGUAGES, sizeof(TWO_LETTER_LANGUAGES) - 1, 2) ||
+           AmongPacked(code, THREE_LETTER_LANGUAGES, sizeof(THREE_LETTER_LANGUAGES) - 1, 3);
+}
+
+wxString UsualCodeFor(const wxString& language)
+{
+    // Country codes taken for languages, and codes ISO 639 withdrew.
+    static const char* const usual[][2] = {
+        {"at", "de"}, {"cn", "zh"}, {"cz", "cs"}, {"dk", "da"}, {"gb", "en"}, {"gr", "el"}, {"il", "he"},
+        {"in", "id"}, {"ir", "fa"}, {"iw", "he"}, {"ji", "yi"}, {"jp", "ja"}, {"jw", "jv"}, {"kr", "ko"},
+        {"mo", "ro"}, {"rs", "sr"}, {"sh", "sr"}, {"sp", "es"}, {"ua", "uk"}, {"us", "en"}, {"vn", "vi"},
+    };
+    for (const auto& [mistaken, meant] : usual)
+    {
+        if (language == mistaken)
+            return meant;
+    }
+    return wxString();
 }
 
 wxString TwoLetterCode(const wxString& language)

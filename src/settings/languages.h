@@ -22,6 +22,17 @@ struct LanguageTag
 // A key's tag as the mod maker wrote it; none when it is not one.
 std::optional<LanguageTag> ParseLanguageTag(const wxString& text);
 
+// Whether `language` (lowercase, as a tag holds it) is a language's code as
+// players' systems write it: two letters (ISO 639-1), or three for a
+// language that has no two (ISO 639-3, as ast and fil; TwoLetterCode says
+// which three have two).
+bool IsLanguageCode(const wxString& language);
+
+// The code a mod maker most likely meant by a code that names no language,
+// written as countries or old standards write it (jp: ja, iw: he, cz: cs),
+// or an empty string.
+wxString UsualCodeFor(const wxString& language);
+
 // The two-letter code of a language written with its three-letter ISO 639-2
 // code (deu or ger: de), or an empty string: locale names, and so the
 // player's languages, write those languages with two letters only.

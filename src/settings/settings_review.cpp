@@ -186,6 +186,18 @@ void ReviewLanguageValue(const SettingKey& key, const SettingsEntry& entry, Sett
                                         key.name + "[de], " + key.name + "[pt_BR] or " + key.name + "[sr@latin]"));
         return;
     }
+    if (!IsLanguageCode(tag->language) && TwoLetterCode(tag->language).empty())
+    {
+        const wxString meant = UsualCodeFor(tag->language);
+        const wxString rest = tagText.Mid(tag->language.length());
+        review.errors.push_back(finding(
+            "names no language a player's system names: " +
+            (meant.empty() ? "write the language's two-letter code (ISO 639-1), or its three letters where it has "
+                             "no two, such as " + wxString(key.name) + "[de], " + key.name + "[pt_BR] or " +
+                                 key.name + "[fil]"
+                           : "write " + wxString(key.name) + "[" + meant + rest + "]")));
+        return;
+    }
     if (entry.value.empty())
     {
         review.errors.push_back(finding(

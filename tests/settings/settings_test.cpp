@@ -713,6 +713,14 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
          "Title[pt_BR] or Title[sr@latin]", 2, false},
         {"a codeset", "[Splash]\nTitle[de_DE.UTF-8] = Titel\n", "[Splash] Title[de_DE.UTF-8] names no language", 2, false},
         {"an empty tag", "[Splash]\n\nTitle[] = Titel\n", "[Splash] Title[] names no language", 3, false},
+        // Tags that look like languages but name none a player's system names.
+        {"a country for a language", "[Splash]\nTitle[jp] = Taitoru\n",
+         "[Splash] Title[jp] names no language a player's system names: write Title[ja]", 2, false},
+        {"a withdrawn code with a region", "[Splash]\nCheckBox[iw_IL] = a\n",
+         "[Splash] CheckBox[iw_IL] names no language a player's system names: write CheckBox[he_IL]", 2, false},
+        {"a made-up code", "[Splash]\nPicture[xde] = a.png\n",
+         "[Splash] Picture[xde] names no language a player's system names: write the language's two-letter code", 2,
+         false},
         {"no closing bracket", "[Splash]\nTitle[de = Titel\n", "[Splash] Title[de names no language", 2, false},
         {"two tags", "[Splash]\nTitle[de][at] = Titel\n", "[Splash] Title[de][at] names no language", 2, false},
         {"the same language in another case", "[Splash]\nTitle[pt_BR] = a\nTitle[pt_br] = b\n",
@@ -817,6 +825,23 @@ TEST(SettingsFile, AMistakeAboutTheWindowAloneKeepsThatKeysCompiledInValue)
     const SettingsReview both = Parse("[Splash]\nTitle =\n[Game]\nProgram = /x\n");
     EXPECT_EQ(both.Refusal(), "mymod.ini line 4: [Game] Program is not relative to the installation: write its path "
                               "from the installation's directory, such as bin\\game.exe. The game was not started.");
+}
+
+// Languages a player's system names: two letters, or three where a
+// language has no two; the three of a language with two are a warning.
+TEST(LanguageValues, ATagMustNameALanguageAPlayersSystemNames)
+{
+    for (const char* tag : {"de", "pt_BR", "sr@latin", "ast", "fil", "ber_MA", "yue_HK", "nds", "zu"})
+    {
+        const SettingsReview review = Parse(std::string("[Splash]\nTitle = T\nTitle[") + tag + "] = t\n");
+        EXPECT_TRUE(review.errors.empty() && review.warnings.empty()) << tag;
+    }
+    for (const char* tag : {"jp", "xx", "qaa", "und", "zz_ZZ", "xyz", "zzz"})
+    {
+        const SettingsReview review = Parse(std::string("[Splash]\nTitle = T\nTitle[") + tag + "] = t\n");
+        EXPECT_EQ(review.errors.size(), 1U) << tag;
+    }
+    EXPECT_EQ(Parse("[Splash]\nTitle = T\nTitle[deu] = t\n").warnings.size(), 1U);
 }
 
 // A key without a compiled-in value has none until the file gives one,
