@@ -71,6 +71,18 @@ std::vector<wxString> NamesIn(const wxString& directory)
     return names;
 }
 
+// The name `directory` holds for `name` in another case, when it holds
+// none in `name`'s own: Windows would open it, Linux would not.
+wxString OtherCaseOf(const wxString& name, const wxString& directory)
+{
+    const std::vector<wxString> names = NamesIn(directory);
+    if (std::find(names.begin(), names.end(), name) != names.end())
+        return wxString();
+    const auto other = std::find_if(names.begin(), names.end(),
+                                    [&name](const wxString& there) { return there.CmpNoCase(name) == 0; });
+    return other == names.end() ? wxString() : *other;
+}
+
 // A file that is not there: where it was looked for and the names there
 // that come closest (shown with their control characters escaped, as every
 // line of the report is: others may write that directory).
@@ -100,6 +112,15 @@ void CheckPicture(const SettingsReview& review, const SettingKey& key, const Set
 {
     const wxString& name = settings.*key.member;
     const auto finding = [&](const wxString& problem) { return AboutKey(review, key, line, name + " " + problem); };
+    if (const wxString there = OtherCaseOf(name, settings.LocalModDirectoryPath()); !there.empty())
+    {
+        findings.findings.push_back(
+            finding("is written " + setting_rules::WithControlCharactersShown(there) + " in " +
+                    settings.LocalModDirectoryPath() +
+                    ": write the name as it is there, in its case, which Linux holds to (and the release serves "
+                    "players on Linux too)"));
+        return;
+    }
     const platform::HeldDirectory directory(settings.LocalModDirectoryPath());
     if (platform::OpenRegularFile(directory, name, platform::LinkAtName::Follow).status ==
         platform::OpenedFile::Status::Missing)

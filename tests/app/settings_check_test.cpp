@@ -219,6 +219,16 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
          Error, 4,
          "[Splash] Picture skyforge-splash.png is not in ./skyforge: write the name of a picture that is there "
          "(closest: skyforge-splash.pn, skyforge_splash.png, skyforge.pk3)."},
+        // Windows opens a name in another case, Linux does not: on both, the
+        // check names the one that is there.
+        {"a picture named in another case", "[Splash]\nPicture = yorvex1.bmp\nPicture[de] = Splash-DE.png\n",
+         [&] {
+             sound();
+             WriteFile("vostrelan/splash-de.png", SmallPicture());
+         },
+         Error, 3,
+         "[Splash] Picture[de] Splash-DE.png is written splash-de.png in ./vostrelan: write the name as it is there, "
+         "in its case"},
         {"names with control characters are shown, not sent", "[Splash]\nPicture = splash.bmp\n",
          [] { WriteFile("vostrelan/splash\x1b[2J.bmp", "x"); }, Error, 2,
          "(closest: splash<U+001B>[2J.bmp)."},
@@ -281,10 +291,10 @@ TEST_F(TheCheck, EachMistakeGivesOneFindingOnItsLine)
         {"missing icon: the closest names", "[Splash]\nIcon = icon.png\n",
          [&] {
              sound();
-             WriteFile("vostrelan/icon.PNG", SmallPicture());
+             WriteFile("vostrelan/icon-16.png", SmallPicture());
          },
          Error, 2, "[Splash] Icon icon.png is not in ./vostrelan: write the name of an icon that is there (closest: "
-                   "icon.PNG"},
+                   "icon-16.png"},
         {"an icon too wide", "[Splash]\nIcon = wide.bmp\n",
          [&] {
              sound();

@@ -257,6 +257,11 @@ MEETS = [
      "error: {path} line 2: [Splash] Picture skyforge.bmp has a double-size copy skyforge@2x.bmp that a screen at "
      f"twice the scale cannot show: Can't load image from file '.{LOCAL}vostrelan{LOCAL}skyforge@2x.bmp': it is 15 x 8 "
      "pixels, not twice the picture's 8 x 4; make it exactly twice the picture's size, or remove it."),
+    # Windows would open it, Linux would not: refused on both.
+    ("picture-in-another-case", "[Splash]\nPicture = Skyforge.bmp\n",
+     lambda installation: put_picture(installation, "skyforge.bmp", (8, 8)), 1,
+     f"error: {{path}} line 2: [Splash] Picture Skyforge.bmp is written skyforge.bmp in .{LOCAL}vostrelan: write the "
+     "name as it is there, in its case"),
 ] + ([
     # Windows looks in the installation for a plain name; the game may be
     # installed only on the players' machines.
