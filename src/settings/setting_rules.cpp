@@ -239,6 +239,17 @@ wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory)
     return wxString();
 }
 
+wxString CheckLoadsTheMod(const wxString& arguments, const wxString& modDirectory)
+{
+    bool balanced = true;
+    for (const wxString& part : SplitLikeTheWindowsRuntime(arguments, balanced))
+    {
+        if (part.CmpNoCase("fs_game") == 0)
+            return wxString();
+    }
+    return "give no fs_game, so the game starts without the mod: add +set fs_game " + modDirectory;
+}
+
 wxString CheckCommandLineLength(const wxString& commandLine, std::size_t capacity)
 {
     const std::size_t bytes = commandLine.utf8_str().length();

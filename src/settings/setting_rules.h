@@ -79,6 +79,10 @@ wxString CheckArgumentQuotes(const wxString& value);
 // the splash belongs to.
 wxString CheckFsGame(const wxString& arguments, const wxString& modDirectory);
 
+// Arguments without any "fs_game" start the game without the mod the
+// splash belongs to: worth a warning, with what to add.
+wxString CheckLoadsTheMod(const wxString& arguments, const wxString& modDirectory);
+
 // The command line's bytes (UTF-8) must leave room for the terminator in
 // the launcher's buffer of `capacity` bytes. Says what the program and its
 // arguments "make".

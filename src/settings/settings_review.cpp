@@ -316,6 +316,9 @@ void ReviewCommandLine(SettingsReview& review, bool argumentsGiven)
         const wxString reason = setting_rules::CheckFsGame(settings.gameArguments, settings.modDirectory);
         if (!reason.empty())
             review.errors.push_back(AboutKey(arguments, review.LineOf(arguments), reason));
+        const wxString noMod = setting_rules::CheckLoadsTheMod(settings.gameArguments, settings.modDirectory);
+        if (!noMod.empty())
+            review.warnings.push_back(AboutKey(arguments, review.LineOf(arguments), noMod, Severity::Warning));
     }
     const wxString tooLong = setting_rules::CheckCommandLineLength(settings.CommandLine(), COMMAND_LINE_CAPACITY);
     if (!tooLong.empty())

@@ -758,6 +758,14 @@ TEST(SettingsFile, EachFindingKeepsItsLine)
 
 TEST(SettingsFile, WhatOnlyWarnsStillStarts)
 {
+    // Arguments that load no mod start the game without it.
+    const SettingsReview noMod = Parse("[Game]\nArguments = +set r_fullscreen 1 +set com_hunkmegs 256\n");
+    EXPECT_TRUE(noMod.Refusal().empty()) << noMod.Refusal().utf8_str();
+    ASSERT_EQ(noMod.warnings.size(), 1U);
+    EXPECT_EQ(noMod.warnings[0].Subject(),
+              "[Game] Arguments give no fs_game, so the game starts without the mod: add +set fs_game vostrelan");
+    EXPECT_EQ(noMod.warnings[0].line, 2);
+
     const SettingsReview reading = Parse("[Game]\nArguments = +set fs_game vostrelan +say a ; b\n");
     EXPECT_TRUE(reading.Refusal().empty()) << reading.Refusal().utf8_str();
     EXPECT_EQ(reading.settings.CommandLine(), "quake3.exe +set fs_game vostrelan +say a ; b");
