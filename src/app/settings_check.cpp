@@ -241,20 +241,48 @@ const SettingKey& KeyOfControl(LayoutFinding::Control control)
     return KeyOf(&Settings::checkBoxLabel);
 }
 
-// What a layout finding means to the mod maker, after the label's key.
-wxString LayoutProblem(const LayoutFinding& finding)
+// How many characters `label` shows: "&&" shows one, a lone '&' none.
+std::size_t ShownLength(const wxString& label)
 {
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < label.length(); ++i)
+    {
+        if (label[i] == '&' && i + 1 < label.length())
+            ++i;
+        ++shown;
+    }
+    return shown;
+}
+
+// What a layout finding means to the mod maker, after the label's key, and
+// what to do about it: about how many characters to cut, reckoned from the
+// label's own width per character in this machine's fonts.
+wxString LayoutProblem(const LayoutFinding& finding, const wxString& label)
+{
+    wxString what;
     switch (finding.what)
     {
     case LayoutFinding::What::PushesNext:
-        return wxString::Format("label is wider than its place: the web page button moves %d pixels right",
+        what = wxString::Format("label is wider than its place: the web page button moves %d pixels right",
                                 finding.pixels);
-    case LayoutFinding::What::WidensWindow:
-        return wxString::Format("label widens the window to %d pixels", finding.pixels);
-    case LayoutFinding::What::PastRightEdge:
         break;
+    case LayoutFinding::What::WidensWindow:
+        what = wxString::Format("label widens the window to %d pixels", finding.pixels);
+        break;
+    case LayoutFinding::What::PastRightEdge:
+        return wxString::Format("label reaches past the window's right edge (%d pixels), measured with this "
+                                "machine's fonts",
+                                finding.pixels);
     }
-    return wxString::Format("label reaches past the window's right edge (%d pixels)", finding.pixels);
+    // The control's width per character shown, rounded so as to cut enough;
+    // an '&' that marks the access key shows nothing. Both widths are a
+    // window's, far from an int's range.
+    const long long characters = std::max<long long>(1, static_cast<long long>(ShownLength(label)));
+    const long long width = std::max(1, finding.controlWidth);
+    const long long cut = (finding.over * characters + width - 1) / width;
+    return what + wxString::Format("; shorten it by about %lld characters to keep the layout as it is without it "
+                                   "(measured with this machine's fonts; players' may differ)",
+                                   std::max(1LL, cut));
 }
 
 // How the splash would lay its controls out for these settings: measured in
@@ -272,7 +300,7 @@ void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& l
         const SettingKey& key = KeyOfControl(layout.control);
         const int line = review.LineFor(key, languages);
         AddOnce(findings, {Severity::Warning, line, &key, key.section, review.NameOn(key, line) + "'s",
-                           LayoutProblem(layout)});
+                           LayoutProblem(layout, settings.*key.member)});
     }
 }
 

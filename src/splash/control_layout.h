@@ -12,7 +12,9 @@
 // them. Labels that fit leave every control at its fixed spot and the window
 // as wide as the picture; a wider label moves the controls after it right,
 // and the window widens to hold what moved, so that no control covers
-// another. Without a picture (missing or unusable) there is no width the
+// another. A mod's own label that reaches past the picture's right edge
+// widens the window to hold it whole; the compiled-in labels keep the
+// window as wide as the picture, however narrow. Without a picture (missing or unusable) there is no width the
 // mod maker chose: the window is as wide as all three controls need, with
 // the band's margin on their right.
 
@@ -47,18 +49,26 @@ struct ControlWidths
     int checkBox = 0;
 };
 
+// Which labels are the mod's own rather than the compiled-in ones.
+struct OwnLabels
+{
+    bool webPageButton = false;
+    bool checkBox = false;
+};
+
 struct ControlLayout
 {
     int exitButtonX = EXIT_BUTTON_X;
     int webPageButtonX = WEB_PAGE_BUTTON_X;
     int checkBoxX = CHECK_BOX_X;
     int clientWidth = 0;
+    int pictureWidth = 0;
     bool webPageButtonMoved = false; // Exit's label pushed it
-    bool windowWidened = false;      // to hold the button it pushed
+    bool windowWidened = false;      // to hold the button it pushed, or an own label
 };
 
 // A `pictureWidth` of 0 is no picture: a picture has at least one column.
-ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth);
+ControlLayout LayOutControls(const ControlWidths& widths, int pictureWidth, OwnLabels own = {});
 
 // What a mod maker should know about the layout: which label pushed a
 // control or widened the window, and a control that reaches past the
@@ -80,6 +90,10 @@ struct LayoutFinding
     Control control; // whose label
     What what;
     int pixels;
+    // How much narrower the control would have to be to leave the layout
+    // as the compiled-in labels have it, and its width now.
+    int over;
+    int controlWidth;
 };
 
 std::vector<LayoutFinding> DescribeLayout(const ControlLayout& layout, const ControlWidths& widths);

@@ -22,6 +22,9 @@ SplashControls AddSplashControls(wxWindow* frame, const Settings& settings)
     controls.exitButton = new wxButton(frame, ID_EXIT_BUTTON, settings.exitButtonLabel);
     controls.webPageButton = new wxButton(frame, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel);
     controls.checkBox = new wxCheckBox(frame, ID_CHECK_BOX, settings.checkBoxLabel);
+    const Settings compiledIn;
+    controls.own = {settings.webPageButtonLabel != compiledIn.webPageButtonLabel,
+                    settings.checkBoxLabel != compiledIn.checkBoxLabel};
     return controls;
 }
 
@@ -32,7 +35,7 @@ MeasuredLayout LayOutSplashControls(const SplashControls& controls, int pictureW
     measured.widths = {frame->ToDIP(controls.exitButton->GetBestSize().x),
                        frame->ToDIP(controls.webPageButton->GetBestSize().x),
                        frame->ToDIP(controls.checkBox->GetBestSize().x)};
-    measured.layout = LayOutControls(measured.widths, pictureWidth);
+    measured.layout = LayOutControls(measured.widths, pictureWidth, controls.own);
     return measured;
 }
 

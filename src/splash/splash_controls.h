@@ -14,6 +14,7 @@ struct SplashControls
     wxButton* exitButton = nullptr;
     wxButton* webPageButton = nullptr;
     wxCheckBox* checkBox = nullptr;
+    OwnLabels own;
 };
 
 // Adds the controls to `frame`, not yet placed.

@@ -8,8 +8,9 @@ from the screen's pixels on Linux (GTK's controls are no X windows)."""
 
 import pytest
 
-from scenario import (CHECK_IT_OUT, CONTROL_BAND_HEIGHT, EXIT, FRONTEND_SHORT_WAIT, ON_WINE,
-                      START_TIMEOUT, place_program, press, wait_for_the_interpreter, wait_for_the_opener)
+from scenario import (BAND_MARGIN, CHECK_IT_OUT, CONTROL_BAND_HEIGHT, EXIT, FRONTEND_SHORT_WAIT, ON_WINE,
+                      START_TIMEOUT, controls_right_edge, place_program, press, wait_for_the_interpreter,
+                      wait_for_the_opener)
 from windows_api import inspect_window
 
 BUTTON_ROW_Y = 20
@@ -18,6 +19,12 @@ GAP = 8
 # 24 characters, the longest label a settings file allows, in wide letters.
 WIDE_EXIT = "&" + "W" * 23
 FITTING_EXIT = "&Quit"
+# 58 characters: longer than a narrow picture, and than the compiled-in label.
+LONG_CHECK_BOX = "Diesen Bildschirm beim nächsten Spielstart nicht &anzeigen"
+# The screen shows what GTK paints, and a check box's label may end a few
+# pixels short of the control's own right edge; the Windows API reads the
+# edge itself.
+RIGHT_EDGE_SLACK = 0 if ON_WINE else 8
 
 
 def start_with_labels(run_frontend, installation, picture, exit_label, web_label="&Check it out"):
@@ -97,3 +104,21 @@ def test_a_wide_label_moves_the_button_after_it_and_widens_the_window(desktop, i
     assert run.wait_for_exit() == 0, "Exit now covers the web page button's old spot"
     assert len(installation.starts_of("xdg-open")) == 1
 
+
+
+@pytest.mark.parametrize("picture", [(300, 150), (200, 90)])
+def test_a_long_own_check_box_label_widens_the_window_to_hold_it(desktop, installation, run_frontend, picture):
+    """The mod's own check box label over a narrow picture: the window
+    widens so that the label is whole, the band's margin after it."""
+    installation.set_picture(*picture)
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text(f"[Splash]\nCheckBox = {LONG_CHECK_BOX}\n", encoding="utf-8")
+    run = run_frontend(program, arguments=["--preview"])
+    window = run.wait_for_splash(timeout=START_TIMEOUT)
+    _, _, client_width, client_height = desktop.client_rect(window)
+    assert client_width > picture[0] and client_height == picture[1] + CONTROL_BAND_HEIGHT
+    right_edge = controls_right_edge(desktop, window, picture[1])
+    assert client_width - BAND_MARGIN - RIGHT_EDGE_SLACK <= right_edge <= client_width - BAND_MARGIN, \
+        f"every control wholly inside the {client_width} pixels, the band's margin after them: {right_edge}"
+    press(desktop, window, EXIT, picture[1])
+    assert run.wait_for_exit() == 0

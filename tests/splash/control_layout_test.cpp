@@ -56,6 +56,34 @@ TEST(ControlLayout, TableOfWidths)
     }
 }
 
+// A mod's own label is never cut: the window widens to hold it, with the
+// band's margin after it; the compiled-in labels keep the picture's width.
+TEST(ControlLayout, OwnLabelsWidenTheWindowToHoldThem)
+{
+    const struct
+    {
+        const char* name;
+        ControlWidths widths;
+        OwnLabels own;
+        int pictureWidth;
+        int clientWidth;
+    } cases[] = {
+        {"own labels that fit", {85, 110, 220}, {true, true}, 640, 640},
+        {"a long own check box", {85, 110, 400}, {false, true}, 320, 460},
+        {"the compiled-in check box over a narrow picture", {85, 110, 220}, {}, 200, 200},
+        {"an own check box over a narrow picture", {85, 110, 220}, {false, true}, 200, 280},
+        {"an own web page button over a narrow picture", {85, 110, 100}, {true, false}, 200, 290},
+        {"both, the wider wins", {85, 110, 300}, {true, true}, 200, 360},
+    };
+    for (const auto& each : cases)
+    {
+        const ControlLayout layout = LayOutControls(each.widths, each.pictureWidth, each.own);
+        EXPECT_EQ(layout.clientWidth, each.clientWidth) << each.name;
+        EXPECT_EQ(layout.windowWidened, each.clientWidth > each.pictureWidth) << each.name;
+        EXPECT_EQ(layout.webPageButtonX, WEB_PAGE_BUTTON_X) << each.name;
+    }
+}
+
 TEST(ControlLayout, DescriptionNamesTheLabelThatPushed)
 {
     using Control = LayoutFinding::Control;
@@ -77,6 +105,15 @@ TEST(ControlLayout, DescriptionNamesTheLabelThatPushed)
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_EQ(cut[0].control, Control::CheckBox);
     EXPECT_EQ(cut[0].what, What::PastRightEdge);
+    EXPECT_EQ(cut[0].over, 30 + 400 - 320);
+
+    // The mod's own long check box widens the window instead.
+    const std::vector<LayoutFinding> widenedByTheBox =
+        DescribeLayout(LayOutControls(longCheckBox, 320, {false, true}), longCheckBox);
+    ASSERT_EQ(widenedByTheBox.size(), 1u);
+    EXPECT_EQ(widenedByTheBox[0].control, Control::CheckBox);
+    EXPECT_EQ(widenedByTheBox[0].what, What::WidensWindow);
+    EXPECT_EQ(widenedByTheBox[0].pixels, 30 + 400 + BAND_MARGIN);
     // Without a picture the window holds whatever the labels need.
     EXPECT_TRUE(DescribeLayout(LayOutControls(longCheckBox, 0), longCheckBox).empty());
 }
