@@ -14,6 +14,34 @@ void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
 
 } // namespace
 
+std::vector<wxWindow*> InTabOrder(const SplashControls& controls)
+{
+    return {controls.exitButton, controls.webPageButton, controls.checkBox};
+}
+
+wxWindow* ControlWithAccessKey(const SplashControls& controls, wxUniChar key)
+{
+    for (wxWindow* control : InTabOrder(controls))
+    {
+        const wxString label = control->GetLabel();
+        const int index = wxControl::FindAccelIndex(label);
+        if (index != wxNOT_FOUND && wxString(label[index + 1]).CmpNoCase(wxString(key)) == 0)
+            return control;
+    }
+    return nullptr;
+}
+
+void PressControl(wxWindow* control)
+{
+    auto* checkBox = wxDynamicCast(control, wxCheckBox);
+    if (checkBox != nullptr)
+        checkBox->SetValue(!checkBox->GetValue());
+    wxCommandEvent press(checkBox != nullptr ? wxEVT_CHECKBOX : wxEVT_BUTTON, control->GetId());
+    press.SetInt(checkBox != nullptr && checkBox->GetValue() ? 1 : 0);
+    press.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(press);
+}
+
 SplashControls AddSplashControls(wxWindow* frame, const Settings& settings)
 {
     // The controls are the frame's own children; they take the width their

@@ -17,6 +17,17 @@ struct SplashControls
     OwnLabels own;
 };
 
+// The controls in the order Tab moves through them.
+std::vector<wxWindow*> InTabOrder(const SplashControls& controls);
+
+// The control whose label marks `key` as its access key ('&' before it),
+// whatever the case; nullptr if none does.
+wxWindow* ControlWithAccessKey(const SplashControls& controls, wxUniChar key);
+
+// Does what a click on `control` does: a button's press, the check box's
+// tick or untick.
+void PressControl(wxWindow* control);
+
 // Adds the controls to `frame`, not yet placed.
 SplashControls AddSplashControls(wxWindow* frame, const Settings& settings);
 

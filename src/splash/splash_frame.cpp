@@ -53,6 +53,7 @@ wxIcon WindowIcon(const platform::HeldDirectory& directory, const wxString& name
 
 wxBEGIN_EVENT_TABLE(SplashFrame, wxFrame)
     EVT_PAINT(SplashFrame::OnPaint)
+    EVT_CHAR_HOOK(SplashFrame::OnCharHook)
     EVT_DPI_CHANGED(SplashFrame::OnDpiChanged)
     EVT_BUTTON(ID_EXIT_BUTTON, SplashFrame::OnExitButton)
     EVT_BUTTON(ID_WEB_PAGE_BUTTON, SplashFrame::OnWebPageButton)
@@ -157,6 +158,49 @@ void SplashFrame::OnDpiChanged(wxDPIChangedEvent& WXUNUSED(evt))
     Refresh();
 }
 
+// The window's keys, the same on every platform (the frame is no dialog, so
+// neither toolkit's own navigation can be counted on): Tab and Shift+Tab move
+// between the controls, Enter presses the focused one (Space too, as the
+// platform does), an access key presses its control with or without Alt (in
+// either case), and Escape closes the window as its close box does.
+void SplashFrame::OnCharHook(wxKeyEvent& evt)
+{
+    const int key = evt.GetKeyCode();
+    const int modifiers = evt.GetModifiers();
+    wxWindow* focused = FindFocus();
+    const std::vector<wxWindow*> controls = InTabOrder(m_controls);
+    const bool controlFocused = std::find(controls.begin(), controls.end(), focused) != controls.end();
+    if (key == WXK_ESCAPE && modifiers == wxMOD_NONE)
+        Close();
+    else if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT))
+        MoveFocus(modifiers == wxMOD_NONE);
+    else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && modifiers == wxMOD_NONE && controlFocused)
+        PressControl(focused);
+    else if (wxWindow* control = (modifiers & ~(wxMOD_ALT | wxMOD_SHIFT)) == 0 && evt.GetUnicodeKey() > ' '
+                                     ? ControlWithAccessKey(m_controls, evt.GetUnicodeKey())
+                                     : nullptr)
+    {
+        control->SetFocus();
+        PressControl(control);
+    }
+    else
+        evt.Skip();
+}
+
+void SplashFrame::MoveFocus(bool forward)
+{
+    const std::vector<wxWindow*> controls = InTabOrder(m_controls);
+    const auto focused = std::find(controls.begin(), controls.end(), FindFocus());
+    const std::size_t count = controls.size();
+    std::size_t next = forward ? 0 : count - 1;
+    if (focused != controls.end())
+    {
+        const std::size_t at = static_cast<std::size_t>(focused - controls.begin());
+        next = forward ? (at + 1) % count : (at + count - 1) % count;
+    }
+    controls[next]->SetFocus();
+}
+
 void SplashFrame::OnCheckBox(wxCommandEvent& evt)
 {
     m_dontShowAgain = evt.GetInt() != 0;
@@ -191,5 +235,11 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
 
 void SplashFrame::OnWebPageButton(wxCommandEvent& WXUNUSED(evt))
 {
+    // The command's short wait takes the input from the window (the
+    // toolkit's own disabler), which leaves the keyboard focus nowhere: a
+    // player without a mouse gets it back where it was.
+    wxWindow* focused = FindFocus();
     platform::RunWebPageCommand(m_webPageAddress);
+    if (focused != nullptr)
+        focused->SetFocus();
 }

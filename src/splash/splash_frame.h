@@ -43,6 +43,8 @@ private:
     wxSize PicturePixels() const;
 
     void OnPaint(wxPaintEvent& evt);
+    void OnCharHook(wxKeyEvent& evt);
+    void MoveFocus(bool forward);
     void OnDpiChanged(wxDPIChangedEvent& evt);
     void OnExitButton(wxCommandEvent& evt);
     void OnWebPageButton(wxCommandEvent& evt);

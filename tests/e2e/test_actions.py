@@ -165,32 +165,38 @@ def test_closing_the_window_never_writes_the_marker(desktop, installation, splas
     assert not installation.marker.exists()
 
 
-@pytest.mark.skipif(ON_WINE, reason="Windows handles mnemonics only in tab-traversal windows, which the frame is not")
-def test_mnemonics_press_the_buttons(desktop, installation, splash):
+# The access keys the labels underline, with Alt or alone; the check box's
+# label has none.
+@pytest.mark.parametrize("web_page_key, exit_key", [("alt+c", "alt+e"), ("c", "e"), ("alt+C", "E")],
+                         ids=["alt", "alone", "either-case"])
+def test_mnemonics_press_the_buttons(desktop, installation, splash, web_page_key, exit_key):
     run, window = splash
     press(desktop, window, CHECKBOX)
 
-    desktop.key("alt+c", window)
+    desktop.key(web_page_key, window)
     wait_for_the_opener(installation)
-    desktop.key("alt+e", window)
+    wait_for_the_interpreter(installation, desktop)
+    desktop.key(exit_key, window)
 
     assert run.wait_for_exit() == 0
     assert installation.marker.read_bytes() == MARKER_TEXT
 
 
-@pytest.mark.skipif(ON_WINE, reason="the Windows frame is no tab-traversal container: Tab leaves the focus "
-                                    "where it is (read back through the Windows API in test_splash_window)")
 @pytest.mark.parametrize("keys, ends, opens_page, marker", [
     (["space"], False, False, None),
     (["Tab", "space"], True, False, None),
     (["Tab", "Tab", "space"], False, True, None),
     (["Tab", "Tab", "Tab", "space", "shift+Tab", "shift+Tab", "space"], True, False, MARKER_TEXT),
-], ids=["nothing-focused", "exit", "web-page-button", "checkbox-then-back-to-exit"])
-def test_tab_moves_the_focus_between_the_controls_on_linux(desktop, installation, splash, keys, ends,
-                                                          opens_page, marker):
-    """GTK moves the keyboard focus with Tab whatever the frame's style: from
-    nothing to Exit, the web-page button and the checkbox, and back with
-    Shift+Tab. Space presses the focused control."""
+    (["Tab", "Tab", "Tab", "Return", "Tab", "Return"], True, False, MARKER_TEXT),
+    (["shift+Tab", "space", "Escape"], True, False, None),
+    (["Tab", "Tab", "Tab", "Tab", "Return"], True, False, None),
+], ids=["nothing-focused", "exit", "web-page-button", "checkbox-then-back-to-exit", "return-presses",
+        "escape-closes-without-the-marker", "tab-wraps-around"])
+def test_the_keyboard_alone_works_the_window(desktop, installation, splash, keys, ends, opens_page, marker):
+    """The same keys on both platforms: Tab moves the keyboard focus from
+    nothing to Exit, the web-page button and the checkbox (and round again),
+    Shift+Tab back; Space or Return presses the focused control; Escape
+    closes the window as its close box does, writing nothing."""
     run, window = splash
     for key in keys:
         desktop.key(key, window)

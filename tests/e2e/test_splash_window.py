@@ -248,12 +248,11 @@ def test_the_windows_api_reads_back_the_frame_and_its_controls(desktop, installa
         ("Button", True, "Don't display this screen again", 2, [30, height + 50]),
     ]
 
-    # Tab leaves the keyboard focus where it is.
-    focus = frame["focus_id"]
-    for _ in range(3):
+    # Tab moves the keyboard focus through the controls in their order.
+    for focus in (0, 1, 2, 0):
         desktop.key("Tab", window)
-        time.sleep(0.3 * SLOWDOWN)
-        assert inspect_window(desktop)["focus_id"] == focus
+        wait_until(lambda: inspect_window(desktop)["focus_id"] == focus, 5 * SLOWDOWN,
+                   what=f"the focus on the control {focus}")
     assert run.is_running()
 
 
