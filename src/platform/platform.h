@@ -201,7 +201,8 @@ void StartProgram(const wxString& commandLine);
 // through the platform's command interpreter and waits for the interpreter to
 // end, as the toolkit's shell call does: the command returns at once, so the
 // wait stays short. The address reaches the browser exactly as written. The
-// toolkit logs an interpreter that cannot be started.
+// toolkit logs an interpreter that cannot be started. POSIX: xdg-open, else
+// the browser BROWSER names; with neither, the log says what to install.
 void RunWebPageCommand(const wxString& address);
 
 // -- the command line (command_line_posix.cpp, command_line_windows.cpp) ------

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <wx/arrstr.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
@@ -116,15 +118,62 @@ void StartProgram(const wxString& commandLine)
     wxExecute(argv.data(), wxEXEC_ASYNC, nullptr);
 }
 
+namespace
+{
+
+// The player's browser by the BROWSER convention: the first of its
+// programs (a list split at ':'), as words split at blanks, "%s" standing
+// for the page when one of them holds it; else the page goes after them.
+std::vector<std::string> BrowserCommand(const wxString& browsers, const std::string& page)
+{
+    std::vector<std::string> command;
+    bool placed = false;
+    for (const wxString& word : wxSplit(browsers.BeforeFirst(':'), ' ', '\0'))
+    {
+        if (word.empty())
+            continue;
+        std::string text = word.utf8_string();
+        if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        {
+            text.replace(at, 2, page);
+            placed = true;
+        }
+        command.push_back(text);
+    }
+    if (!command.empty() && !placed)
+        command.push_back(page);
+    return command;
+}
+
+} // namespace
+
 void RunWebPageCommand(const wxString& address)
 {
     // xdg-open may wait for the browser and may talk on the terminal; run it
     // in the background, silenced, so the interpreter ends at once. The
     // address goes to the interpreter as an argument of its own, never as
     // part of the command's text: nothing in it is read as shell syntax.
-    const wxScopedCharBuffer page = address.utf8_str();
-    const char* const arguments[] = {"/bin/sh", "-c", "xdg-open \"$1\" >/dev/null 2>&1 &", "sh", page.data(), nullptr};
-    wxExecute(arguments, wxEXEC_SYNC);
+    const std::string page = address.utf8_string();
+    std::vector<std::string> command = {"xdg-open", page};
+    if (FindProgramAsTheLaunchWould("xdg-open").found.empty())
+    {
+        // Without the desktop's opener, the browser the player named; else
+        // the player learns what is missing.
+        wxString browsers;
+        command = wxGetEnv("BROWSER", &browsers) ? BrowserCommand(browsers, page) : std::vector<std::string>();
+        if (command.empty() || FindProgramAsTheLaunchWould(wxString::FromUTF8(command.front())).found.empty())
+        {
+            wxLogError("The web page %s cannot be opened: there is no xdg-open to open it with. Install "
+                       "xdg-utils, or name your browser in the BROWSER environment variable.",
+                       address);
+            return;
+        }
+    }
+    std::vector<const char*> arguments = {"/bin/sh", "-c", "\"$@\" >/dev/null 2>&1 &", "sh"};
+    for (const std::string& argument : command)
+        arguments.push_back(argument.c_str());
+    arguments.push_back(nullptr);
+    wxExecute(arguments.data(), wxEXEC_SYNC);
 }
 
 } // namespace platform

@@ -6,13 +6,18 @@ may hold ends the command or starts another."""
 # CTest platforms: linux wine
 
 import random
+import shutil
 import string
 
 import pytest
 
-from scenario import (CHECK_IT_OUT, EXIT, FRONTEND_SHORT_WAIT, place_program, press,
+from scenario import (CHECK_IT_OUT, EXIT, FRONTEND_SHORT_WAIT, ON_WINE, answer_the_log_dialog, place_program, press,
                       wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
+from support.desktop import wait_until
+
+# The page of the cases without the desktop's opener.
+PAGE = "https://example.org/news?lang=de#top"
 
 PATH_CHARACTERS = string.ascii_letters + string.digits + "-._~/"
 # What a query or an anchor may hold besides; the interpreters read most of
@@ -62,5 +67,38 @@ def test_a_page_with_a_query_reaches_the_browser_as_written(desktop, installatio
     assert [start["argv"] for start in installation.starts_of("xdg-open")] == [[page]]
     made = [installation.mod_dir, program, settings] + [installation.game] * (installation.game.parent == installation.dir)
     assert sorted(installation.dir.iterdir()) == sorted(made), "nothing else was written"
+    press(desktop, window, EXIT)
+    assert run.wait_for_exit() == 0
+
+
+# Without the desktop's opener, the browser the player names in BROWSER (its
+# first program, "%s" for the page); with neither, a message that says what
+# to install. Windows' start always has the default browser.
+@pytest.mark.skipif(ON_WINE, reason="Windows always opens the page with the default browser")
+@pytest.mark.parametrize("browser, argv", [
+    (None, None),
+    ("my-browser", [PAGE]),
+    ("my-browser --new-window:other-browser", ["--new-window", PAGE]),
+    ("my-browser --url=%s --fresh", [f"--url={PAGE}", "--fresh"]),
+], ids=["neither", "browser", "first-of-a-list", "placeholder"])
+def test_without_xdg_open_the_players_browser_or_a_message(desktop, installation, run_frontend, browser, argv):
+    (installation.bin / "xdg-open").unlink()
+    shutil.copy(installation.bin / "quake3.exe", installation.bin / "my-browser")
+    if browser:
+        installation.env["BROWSER"] = browser
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text(f"[Splash]\nWebPage = {PAGE}\n")
+    run = run_frontend(program, arguments=["--preview"])
+    window = run.wait_for_splash(timeout=40 * SLOWDOWN)
+
+    press(desktop, window, CHECK_IT_OUT)
+    if argv is None:
+        (dialog,) = run.wait_for_log_dialog("the message that no opener is there")
+        text = run.log_dialog_text(dialog)
+        assert f"The web page {PAGE} cannot be opened" in text and "Install xdg-utils" in text, text
+        answer_the_log_dialog(desktop, run, window, dialog)
+    else:
+        (start,) = wait_until(lambda: installation.starts_of("my-browser"), 10 * SLOWDOWN, what="the browser's start")
+        assert start["argv"] == argv
     press(desktop, window, EXIT)
     assert run.wait_for_exit() == 0
