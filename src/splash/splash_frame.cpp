@@ -78,6 +78,16 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
 {
     if (const wxIcon icon = WindowIcon(*m_modDirectory, settings.iconName); icon.IsOk())
         SetIcon(icon);
+    // Windows hands Return to the focused button alone, past the window's
+    // own key handling (OnCharHook): the button presses itself.
+    for (wxWindow* control : InTabOrder(m_controls))
+        control->Bind(wxEVT_KEY_DOWN, [control](wxKeyEvent& evt) {
+            if ((evt.GetKeyCode() == WXK_RETURN || evt.GetKeyCode() == WXK_NUMPAD_ENTER) &&
+                evt.GetModifiers() == wxMOD_NONE)
+                PressControl(control);
+            else
+                evt.Skip();
+        });
     PlaceEverything();
     // A picture resampled for the screen is made once, before the window
     // shows, not in its first paint.
