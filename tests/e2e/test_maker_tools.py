@@ -97,7 +97,13 @@ PLAYER_LANGUAGES = [
      UKRAINIAN),
     ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True,
      ENGLISH),
-    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False, ENGLISH),
+    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C"}, [], "Skyforge", False, ENGLISH),
+    # C.UTF-8 is no C locale to gettext: the list counts.
+    ("c-utf-8-keeps-the-list", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Himmelsschmiede", True, ENGLISH),
+    # The environment's bytes need not be text (the escape is the byte 0xFF):
+    # the entry that holds one is passed over, the others count.
+    ("invalid-byte-spoils-one-entry", {"LANGUAGE": "u\udcffk:pt_BR", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste",
+     False, ENGLISH),
 ])
 
 
