@@ -3,6 +3,7 @@
 #include "platform/bounded_read.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -46,6 +47,15 @@ OpenedFile Refused(OpenedFile::Status status, const wxString& reason)
     return result;
 }
 
+// Opens the very file that `located` (an O_PATH descriptor) was looked up
+// as, whatever has taken its name since.
+int ReopenLocated(int located, int flags)
+{
+    char reopen[32];
+    std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", located);
+    return open(reopen, flags);
+}
+
 // The one open for reading, of `name` in the directory `directory` (a
 // descriptor, or AT_FDCWD for a path).
 OpenedFile OpenAt(int directory, const char* name, LinkAtName link)
@@ -67,10 +77,8 @@ OpenedFile OpenAt(int directory, const char* name, LinkAtName link)
     struct stat status;
     if (fstat(located, &status) == 0 && S_ISREG(status.st_mode))
     {
-        char reopen[32];
-        std::snprintf(reopen, sizeof reopen, "/proc/self/fd/%d", located);
         // Reads of a regular file never block, O_NONBLOCK or not.
-        const int descriptor = open(reopen, O_RDONLY | NEVER_WAIT);
+        const int descriptor = ReopenLocated(located, O_RDONLY | NEVER_WAIT);
         if (descriptor < 0)
             result = Refused(OpenedFile::Status::Failed, wxSysErrorMsgStr(errno));
         else
@@ -85,6 +93,54 @@ OpenedFile OpenAt(int directory, const char* name, LinkAtName link)
         result = Refused(OpenedFile::Status::NotRegular, "it is not a regular file");
     close(located);
     return result;
+}
+
+// Opens the regular file `located` (an O_PATH descriptor, which it closes)
+// for writing: through that descriptor, so the very file looked up.
+int OpenLocatedForWriting(int located, const wxString& path)
+{
+    struct stat found;
+    int descriptor = -1;
+    if (fstat(located, &found) != 0)
+        wxLogSysError(_("can't create file '%s'"), path);
+    else if (!S_ISREG(found.st_mode))
+        LogNotARegularFile(path, found.st_mode);
+    else
+    {
+        descriptor = ReopenLocated(located, O_WRONLY | NEVER_WAIT);
+        if (descriptor < 0)
+            wxLogSysError(_("can't create file '%s'"), path);
+    }
+    close(located);
+    return descriptor;
+}
+
+// Opens `name` in the held directory `held` for writing, never opening what
+// is not a regular file: opening a FIFO is seen by its reader, and opening a
+// device can itself do something. So the name is first only looked up
+// (O_PATH, a link found as itself), and an existing file opened through what
+// was looked up; a missing one is made with O_EXCL, which opens nothing that
+// took the name meanwhile: that is looked up in turn, once. Returns -1 once
+// the reason is logged.
+int OpenForWriting(int held, const wxString& name, const wxString& path)
+{
+    for (int lookups = 0; lookups < 2; ++lookups)
+    {
+        const int located = openat(held, name.fn_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (located >= 0)
+            return OpenLocatedForWriting(located, path);
+        if (errno != ENOENT)
+            break;
+        const int made = openat(held, name.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | NEVER_WAIT, 0666);
+        if (made >= 0 || errno != EEXIST)
+        {
+            if (made < 0)
+                break;
+            return made;
+        }
+    }
+    wxLogSysError(_("can't create file '%s'"), path);
+    return -1;
 }
 
 } // namespace
@@ -172,21 +228,9 @@ CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& direct
         wxLogSysError(static_cast<long>(directory->OpenError()), _("can't create file '%s'"), path);
         return created;
     }
-    const int held = static_cast<int>(directory->Handle());
-    const int descriptor = openat(held, name.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | NEVER_WAIT, 0666);
+    const int descriptor = OpenForWriting(static_cast<int>(directory->Handle()), name, path);
     if (descriptor < 0)
-    {
-        // A link refuses with ELOOP, a FIFO without a reader or a socket
-        // with ENXIO: name what is there rather than the bare error.
-        const int error = errno;
-        struct stat found;
-        if ((error == ELOOP || error == ENXIO) && fstatat(held, name.fn_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-            !S_ISREG(found.st_mode))
-            LogNotARegularFile(path, found.st_mode);
-        else
-            wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), path);
         return created;
-    }
 
     struct stat status;
     if (fstat(descriptor, &status) != 0)
@@ -209,6 +253,40 @@ CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& direct
     }
     close(descriptor);
     return created;
+}
+
+bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count)
+{
+    const int descriptor = created.file->fd();
+    // Past the file size limit (ulimit -f) the system sends SIGXFSZ, whose
+    // default ends the program; ignored, the write fails with EFBIG instead
+    // and is reported like any other.
+    struct sigaction ignore = {}, before = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);
+    std::size_t written = 0;
+    int error = 0;
+    while (written < count && error == 0)
+    {
+        const ssize_t wrote = write(descriptor, bytes + written, count - written);
+        if (wrote > 0)
+            written += static_cast<std::size_t>(wrote);
+        else if (wrote == 0) // never for a regular file; no endless loop all the same
+            error = EIO;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    sigaction(SIGXFSZ, &before, nullptr);
+    created.file->Detach();
+    if (close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == EFBIG)
+        wxLogError(_("can't write to file '%s': the file size limit (ulimit -f) let only %zu of its %zu bytes be "
+                     "written"),
+                   created.path, written, count);
+    else if (error != 0)
+        wxLogSysError(static_cast<long>(error), _("can't write to file '%s'"), created.path);
+    return error == 0;
 }
 
 void RemoveCreatedFile(CreatedFile& created)

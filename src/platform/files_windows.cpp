@@ -85,9 +85,9 @@ HANDLE OpenIn(const HeldDirectory* directory, const wxString& name, DWORD access
         options |= FILE_OPEN_REPARSE_POINT;
     HANDLE handle = INVALID_HANDLE_VALUE;
     IO_STATUS_BLOCK status;
+    const ULONG ntDisposition = disposition == CREATE_NEW ? FILE_CREATE : FILE_OPEN;
     const NTSTATUS result = NtCreateFile(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &status,
-                                         nullptr, FILE_ATTRIBUTE_NORMAL, sharing,
-                                         disposition == OPEN_ALWAYS ? FILE_OPEN_IF : FILE_OPEN, options, nullptr, 0);
+                                         nullptr, FILE_ATTRIBUTE_NORMAL, sharing, ntDisposition, options, nullptr, 0);
     if (result < 0)
     {
         SetLastError(RtlNtStatusToDosError(result));
@@ -190,6 +190,59 @@ wxString VirtualStoreCopyOf(const wxString& path)
     return wxString(copy);
 }
 
+// Why the file a handle holds is no file to write the marker into, or
+// nullptr: a device or pipe, a link (a reparse point) or a directory.
+const wxChar* NotAPlainFile(HANDLE file, FileIdentity& identity, BY_HANDLE_FILE_INFORMATION& information)
+{
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        return wxT("it is a device or pipe, not a file");
+    if (!IdentityOf(file, identity, information))
+        return wxT("it cannot be examined");
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return wxT("it is a link (a reparse point), not a file");
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return wxT("it is a directory");
+    return nullptr;
+}
+
+// Opens `name` in `directory` for writing without opening for writing
+// anything but a plain file: the name is first only looked up (attributes
+// alone, a reparse point as itself), and what is there judged; an existing
+// file is then opened again through that handle, so the very file looked up,
+// and a missing one is made as new, which opens nothing that took the name
+// meanwhile (that is looked up in turn, once). Returns the handle, or
+// INVALID_HANDLE_VALUE with `reason` set when something else is there, or
+// with the system's error in GetLastError.
+HANDLE OpenPlainFileForWriting(const HeldDirectory& directory, const wxString& name, const wxChar*& reason)
+{
+    constexpr DWORD flags = IDENTIFY_ONLY | FILE_FLAG_OPEN_REPARSE_POINT;
+    for (int lookups = 0; lookups < 2; ++lookups)
+    {
+        const HANDLE found = OpenIn(&directory, name, FILE_READ_ATTRIBUTES, SHARED_WITH_ALL, OPEN_EXISTING, flags);
+        if (found != INVALID_HANDLE_VALUE)
+        {
+            FileIdentity identity;
+            BY_HANDLE_FILE_INFORMATION information;
+            reason = NotAPlainFile(found, identity, information);
+            // Known to be a file on a disk, it needs no pipe's precaution,
+            // which ReOpenFile would refuse as an attribute.
+            const HANDLE file = reason != nullptr ? INVALID_HANDLE_VALUE
+                                                  : ReOpenFile(found, GENERIC_WRITE, SHARED_FOR_READING_AND_WRITING,
+                                                               FILE_FLAG_OPEN_REPARSE_POINT);
+            const DWORD error = GetLastError();
+            CloseHandle(found);
+            SetLastError(error);
+            return file;
+        }
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            return INVALID_HANDLE_VALUE;
+        const HANDLE made = OpenIn(&directory, name, GENERIC_WRITE, SHARED_FOR_READING_AND_WRITING, CREATE_NEW, flags);
+        if (made != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return made;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
 // Opens `name` in `directory` (the file at `path`) for writing, created if
 // absent, without following a link (a reparse point) at its own name, and
 // truncates it once it is known to be a plain file, whose `identity` is
@@ -199,31 +252,25 @@ int OpenForWriting(const HeldDirectory& directory, const wxString& name, const w
                    FileIdentity& identity)
 {
     error = 0;
-    const HANDLE file = OpenIn(&directory, name, GENERIC_WRITE, SHARED_FOR_READING_AND_WRITING, OPEN_ALWAYS,
-                               IDENTIFY_ONLY | FILE_FLAG_OPEN_REPARSE_POINT);
-    if (file == INVALID_HANDLE_VALUE)
+    const wxChar* reason = nullptr;
+    const HANDLE file = OpenPlainFileForWriting(directory, name, reason);
+    if (file == INVALID_HANDLE_VALUE && reason == nullptr)
     {
         error = GetLastError();
         return -1;
     }
     BY_HANDLE_FILE_INFORMATION information;
-    const wxChar* reason = nullptr;
-    if (GetFileType(file) != FILE_TYPE_DISK)
-        reason = wxT("it is a device or pipe, not a file");
-    else if (!IdentityOf(file, identity, information))
-        reason = wxT("it cannot be examined");
-    else if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-        reason = wxT("it is a link (a reparse point), not a file");
-    else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        reason = wxT("it is a directory");
+    if (reason == nullptr)
+        reason = NotAPlainFile(file, identity, information);
     // Written through another name, the write would land in a file that
     // may be the player's own, wherever the game's directory lets others
     // make links.
-    else if (information.nNumberOfLinks != 1)
+    if (reason == nullptr && information.nNumberOfLinks != 1)
         reason = wxT("it has other names (hard links)");
     // A file just made is empty, and Wine cannot even truncate that on a
     // full disk: then the write's own failure is the one to report.
-    else if ((information.nFileSizeHigh != 0 || information.nFileSizeLow != 0) && !SetEndOfFile(file))
+    else if (reason == nullptr && (information.nFileSizeHigh != 0 || information.nFileSizeLow != 0) &&
+             !SetEndOfFile(file))
         reason = wxT("it cannot be truncated");
     int descriptor = -1;
     if (reason == nullptr)
@@ -235,7 +282,8 @@ int OpenForWriting(const HeldDirectory& directory, const wxString& name, const w
     if (reason != nullptr)
     {
         wxLogError(_("can't create file '%s': %s"), path, reason);
-        CloseHandle(file);
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
     }
     return descriptor;
 }
@@ -372,6 +420,33 @@ CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& direct
     else if (error != 0)
         wxLogSysError(static_cast<long>(error), _("can't create file '%s'"), created.path);
     return created;
+}
+
+bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count)
+{
+    const int descriptor = created.file->fd();
+    const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    std::size_t written = 0;
+    DWORD error = 0;
+    while (written < count && error == 0)
+    {
+        // What is written is the marker's few bytes: a DWORD holds the count.
+        DWORD wrote = 0;
+        if (!WriteFile(file, bytes + written, static_cast<DWORD>(count - written), &wrote, nullptr))
+            error = GetLastError();
+        else if (wrote == 0) // never for a file on a disk; no endless loop all the same
+            error = ERROR_WRITE_FAULT;
+        else
+            written += wrote;
+    }
+    // Closing the descriptor closes the handle; the runtime leaves the
+    // system's error of a failed close in GetLastError.
+    created.file->Detach();
+    if (_close(descriptor) != 0 && error == 0)
+        error = GetLastError();
+    if (error != 0)
+        wxLogSysError(static_cast<long>(error), _("can't write to file '%s'"), created.path);
+    return error == 0;
 }
 
 void RemoveCreatedFile(CreatedFile& created)

@@ -9,10 +9,7 @@ namespace platform
 
 std::vector<wxString> PlayerLocaleNames()
 {
-    return LocaleNamesFromEnvironment([](const char* name) {
-        const char* value = std::getenv(name);
-        return value == nullptr ? wxString() : wxString(value, wxConvLibc);
-    });
+    return LocaleNamesFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
 } // namespace platform

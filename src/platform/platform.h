@@ -147,6 +147,12 @@ struct CreatedFile
 // rule. When no file could be created, the toolkit's log says why.
 CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& directory, const wxString& name);
 
+// Writes `count` bytes to `created` whole and closes it. When that fails (a
+// full disk, the process's file size limit, an error on closing), the
+// toolkit's log names the file's path and what happened, and it returns
+// false; the file is then left for RemoveCreatedFile.
+bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count);
+
 // Closes `created` and removes it: only the very file that was opened, still
 // at its name in its directory; another file that took the name meanwhile
 // (another start's marker) stays.

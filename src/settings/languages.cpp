@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include <wx/arrstr.h>
@@ -187,11 +188,15 @@ std::optional<LanguageTag> ParseLocaleName(const wxString& name)
 
 std::vector<LanguageTag> PlayerLanguages(const std::vector<wxString>& localeNames)
 {
+    // LANGUAGE may hold any number of names: those seen are kept in a hash
+    // set, as a search of the list for each one took over a second for a
+    // list of 120 KiB.
     std::vector<LanguageTag> languages;
+    std::unordered_set<wxString> seen;
     for (const wxString& name : localeNames)
     {
         const std::optional<LanguageTag> tag = ParseLocaleName(name);
-        if (tag && std::find(languages.begin(), languages.end(), *tag) == languages.end())
+        if (tag && seen.insert(tag->Name()).second)
             languages.push_back(*tag);
     }
     return languages;

@@ -5,6 +5,7 @@
 #include "settings/setting_keys.h"
 #include "settings/settings.h"
 
+#include <optional>
 #include <vector>
 
 namespace setting_rules
@@ -25,19 +26,53 @@ bool IsAsciiDigit(wxUniChar character)
 }
 
 // Control characters, and the invisible ones that change how the rest of a
-// line is shown (line and paragraph separators, direction overrides,
-// zero-width marks, the byte order mark).
-bool IsUnprintable(wxUniChar character)
+// line is shown or hide text in it: line and paragraph separators, the soft
+// hyphen, direction marks, overrides and isolates (U+061C and U+200E/F
+// beside U+202A-U+202E and U+2066-U+2069), zero-width marks, the Mongolian
+// vowel separator, the interlinear annotation marks, the byte order mark and
+// the tag characters, which spell hidden text in plain letters.
+bool IsUnprintable(char32_t value)
 {
-    const wxUniChar::value_type value = character.GetValue();
-    return value < 0x20 || (value >= 0x7F && value <= 0x9F) || (value >= 0x200B && value <= 0x200F) ||
-           (value >= 0x2028 && value <= 0x202E) || (value >= 0x2060 && value <= 0x206F) || value == 0xFEFF;
+    return value < 0x20 || (value >= 0x7F && value <= 0x9F) || value == 0xAD || value == 0x61C || value == 0x180E ||
+           (value >= 0x200B && value <= 0x200F) || (value >= 0x2028 && value <= 0x202E) ||
+           (value >= 0x2060 && value <= 0x206F) || value == 0xFEFF || (value >= 0xFFF9 && value <= 0xFFFB) ||
+           (value >= 0xE0000 && value <= 0xE007F);
+}
+
+// The code point that begins at `text[index]`, with `index` moved past it.
+// Where wxString holds UTF-16 (Windows), a character beyond U+FFFF such as a
+// tag character is two units, which alone would each look harmless.
+char32_t NextCodePoint(const wxString& text, std::size_t& index)
+{
+    const char32_t unit = text[index++].GetValue();
+    if (unit < 0xD800 || unit > 0xDBFF || index == text.length())
+        return unit;
+    const char32_t low = text[index].GetValue();
+    if (low < 0xDC00 || low > 0xDFFF)
+        return unit;
+    ++index;
+    return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+}
+
+std::optional<char32_t> FirstUnprintable(const wxString& text)
+{
+    for (std::size_t index = 0; index < text.length();)
+    {
+        if (const char32_t value = NextCodePoint(text, index); IsUnprintable(value))
+            return value;
+    }
+    return std::nullopt;
+}
+
+wxString DescribedUnprintable(char32_t value)
+{
+    return wxString::Format("a control character (U+%04X)", static_cast<unsigned>(value));
 }
 
 wxString Described(wxUniChar character)
 {
-    if (IsUnprintable(character))
-        return wxString::Format("a control character (U+%04X)", static_cast<unsigned>(character.GetValue()));
+    if (IsUnprintable(character.GetValue()))
+        return DescribedUnprintable(character.GetValue());
     return "'" + wxString(character) + "'";
 }
 
@@ -49,11 +84,8 @@ wxString CheckPrintable(const wxString& value, std::size_t maxLength)
         return "is empty: write a value, or remove the line to keep the compiled-in one";
     if (value.length() > maxLength)
         return wxString::Format("is longer than %zu characters: shorten it", maxLength);
-    for (const wxUniChar character : value)
-    {
-        if (IsUnprintable(character))
-            return "contains " + Described(character) + ": remove it";
-    }
+    if (const std::optional<char32_t> unprintable = FirstUnprintable(value))
+        return "contains " + DescribedUnprintable(*unprintable) + ": remove it";
     return wxString();
 }
 
@@ -72,9 +104,9 @@ bool IsDeviceName(const wxString& name)
     }
     if (base.length() == 4 && (base.StartsWith("COM") || base.StartsWith("LPT")))
     {
-        // COM1 to COM9, and the superscript digits Windows counts as well.
+        // COM0 to COM9, and the superscript digits Windows counts as well.
         const wxUniChar::value_type digit = base[3].GetValue();
-        return (digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
+        return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
     }
     return false;
 }
@@ -124,12 +156,13 @@ wxString CommentLikePart(const wxString& value)
 wxString WithControlCharactersShown(const wxString& text)
 {
     wxString shown;
-    for (const wxUniChar character : text)
+    for (std::size_t index = 0; index < text.length();)
     {
-        if (IsUnprintable(character))
-            shown << wxString::Format("<U+%04X>", static_cast<unsigned>(character.GetValue()));
+        const std::size_t start = index;
+        if (const char32_t value = NextCodePoint(text, index); IsUnprintable(value))
+            shown << wxString::Format("<U+%04X>", static_cast<unsigned>(value));
         else
-            shown << character;
+            shown << text.Mid(start, index - start);
     }
     return shown;
 }

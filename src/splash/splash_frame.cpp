@@ -221,18 +221,13 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
     if (m_dontShowAgain && m_markerUse == MarkerUse::Write)
     {
         // The marker goes where the start looked for it, whatever the mod
-        // directory's path leads to now. wxFile logs a failed create or write
-        // itself. Writing to a file that never opened would only add a debug
-        // assertion on top, and a marker cut short by a full disk would still
-        // silence every later start, as if the write had worked: it is
-        // removed, but only the very file that was opened.
+        // directory's path leads to now. A failed create or write is logged
+        // with the marker's path. A marker cut short (a full disk, a file
+        // size limit) would still silence every later start, as if the write
+        // had worked: it is removed, but only the very file that was opened.
         platform::CreatedFile marker = platform::CreateRegularFile(m_modDirectory, m_markerName);
-        if (marker.file)
-        {
-            const bool written = marker.file->Write(MARKER_TEXT, MARKER_TEXT_LENGTH) == MARKER_TEXT_LENGTH;
-            if (!marker.file->Close() || !written)
-                platform::RemoveCreatedFile(marker);
-        }
+        if (marker.file && !platform::WriteCreatedFile(marker, MARKER_TEXT, MARKER_TEXT_LENGTH))
+            platform::RemoveCreatedFile(marker);
         // Someone who may write the installation replaced the mod directory
         // while the window showed (a link swapped): the player learns why
         // the marker is not where the path leads now.

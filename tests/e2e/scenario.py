@@ -69,6 +69,17 @@ def answer_the_log_dialog(desktop, run, window, dialog):
     wait_until(lambda: set(run.windows()) == {window}, 5 * SLOWDOWN, what="the log's dialog to close")
 
 
+def answered_failure_report(desktop, run, what):
+    """The text of the log's dialog that reports a failure (`what` names it
+    for a timeout), once the dialog is answered and the program has ended
+    with status 0, as after every failure it reports."""
+    dialog = run.wait_for_log_dialog(what)
+    text = run.log_dialog_text(dialog[0])
+    desktop.key("Return", dialog[0])
+    assert run.wait_for_exit() == 0
+    return text
+
+
 def controls_right_edge(desktop, window, picture_height, title="Yorvex"):
     """The column of the client area just right of the rightmost control:
     under Wine from the controls' rectangles (Windows API); on Linux, where

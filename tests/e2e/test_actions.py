@@ -4,6 +4,8 @@
 
 import os
 import re
+import resource
+import select
 import shutil
 import signal
 import stat
@@ -13,8 +15,8 @@ import time
 import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
-                      SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, exit_keeps_the_tick, press, tick_and_exit,
-                      tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
+                      SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, answered_failure_report, exit_keeps_the_tick, press,
+                      tick_and_exit, tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
 from support.bmp import bmp24
 from support.desktop import matching, wait_until
@@ -319,6 +321,10 @@ def unwritable_mod_dir(request, installation):
         subprocess.run(["umount", "-l", str(installation.mod_dir)], check=False)
 
 
+# How the log names a full disk: Windows' error code, Linux's words.
+DISK_FULL = "error 112" if ON_WINE else "No space left on device"
+
+
 def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run_frontend):
     installation = unwritable_mod_dir
     run = run_frontend()
@@ -338,6 +344,9 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
     # The toolkit's log reports the failure (on Windows over the splash, at
     # the next idle time; on Linux as the window goes), and the window closes.
     dialog = run.wait_for_log_dialog("the log's report of the failed write")
+    if installation.full:
+        text = run.log_dialog_text(dialog[0])
+        assert "yorvex.cfg" in text and DISK_FULL in text, f"names the marker and what happened: {text}"
     desktop.key("Return", dialog[0])
     assert run.wait_for_exit() == 0
     assert not installation.marker.exists(), "no marker, not even a cut-short one"
@@ -346,6 +355,24 @@ def test_exit_when_the_marker_cannot_be_written(desktop, unwritable_mod_dir, run
 
     again = run_frontend()
     again.wait_for_splash()
+
+
+@pytest.mark.skipif(ON_WINE, reason="a file size limit is a POSIX process's; Wine's own writes would meet it")
+@pytest.mark.parametrize("limit", [20, 0], ids=["cut-short", "no-byte-allowed"])
+def test_exit_says_when_the_file_size_limit_cuts_the_marker_short(desktop, installation, run_frontend, limit):
+    """Under a file size limit (ulimit -f) below the marker's 54 bytes, the
+    write stops at the limit: the log names the marker and the limit, the
+    cut-short marker is removed, and the program ends as after any failed
+    write (the limit's signal would otherwise end it at once). The limit is
+    set once the splash shows, so that the game started before keeps none."""
+    run = run_frontend()
+    window = run.wait_for_splash()
+    resource.prlimit(run.process.pid, resource.RLIMIT_FSIZE, (limit, limit))
+    tick_and_press_exit(desktop, window)
+
+    text = answered_failure_report(desktop, run, "the log's report of the cut-short write")
+    assert "yorvex.cfg" in text and "file size limit" in text, text
+    assert not installation.marker.exists(), "no cut-short marker"
 
 
 # What another account that may write the mod directory can plant at the
@@ -381,6 +408,31 @@ def fifo_someone_reads(installation, elsewhere):
     return nothing_came_through
 
 
+def fifo_whose_reader_sees_no_open(installation, elsewhere):
+    """Opening a FIFO for writing is itself seen by its reader: once a writer
+    has come and gone, the reader's poll reports a hang-up, and never
+    before."""
+    os.mkfifo(installation.marker)
+    reader = os.open(installation.marker, os.O_RDONLY | os.O_NONBLOCK)
+
+    def hung_up():
+        poller = select.poll()
+        poller.register(reader, select.POLLIN)
+        return any(events & select.POLLHUP for _, events in poller.poll(0))
+
+    def never_opened():
+        try:
+            opened = hung_up()
+            # The detector's positive control: an open for writing of the
+            # test's own, then closed, is seen.
+            os.close(os.open(installation.marker, os.O_WRONLY | os.O_NONBLOCK))
+            assert hung_up(), "the reader's poll shows an open for writing"
+            return not opened and stat.S_ISFIFO(installation.marker.lstat().st_mode)
+        finally:
+            os.close(reader)
+    return never_opened
+
+
 def hard_link_to_a_file_of_the_players(installation, elsewhere):
     # Where fs.protected_hardlinks is 0 anyone may link a file they cannot
     # write; the test links one of its own, which is allowed either way.
@@ -404,8 +456,10 @@ FIFO_REASON = "device or pipe" if ON_WINE else "FIFO"
     pytest.param(link_to_no_file_yet, "symbolic link", marks=UNSEEN_UNDER_WINE),
     (fifo, FIFO_REASON),
     (fifo_someone_reads, FIFO_REASON),
+    (fifo_whose_reader_sees_no_open, FIFO_REASON),
     (hard_link_to_a_file_of_the_players, "hard links"),
-], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader", "hard-link"])
+], ids=["link-to-a-file", "link-to-no-file-yet", "fifo", "fifo-with-a-reader", "fifo-whose-reader-sees-no-open",
+        "hard-link"])
 def test_exit_writes_through_nothing_planted_at_the_markers_name(desktop, installation, run_frontend, tmp_path,
                                                                  plant, reason):
     """A failed create: the reason in the toolkit's log, nothing written

@@ -97,7 +97,13 @@ PLAYER_LANGUAGES = [
      UKRAINIAN),
     ("messages-over-lang", {"LC_MESSAGES": "de_DE.UTF-8", "LANG": "pt_BR.UTF-8"}, [], "Himmelsschmiede", True,
      ENGLISH),
-    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Skyforge", False, ENGLISH),
+    ("c-locale-turns-the-list-off", {"LANGUAGE": "de", "LC_ALL": "C"}, [], "Skyforge", False, ENGLISH),
+    # C.UTF-8 is no C locale to gettext: the list counts.
+    ("c-utf-8-keeps-the-list", {"LANGUAGE": "de", "LC_ALL": "C.UTF-8"}, [], "Himmelsschmiede", True, ENGLISH),
+    # The environment's bytes need not be text (the escape is the byte 0xFF):
+    # the entry that holds one is passed over, the others count.
+    ("invalid-byte-spoils-one-entry", {"LANGUAGE": "u\udcffk:pt_BR", "LANG": "fr_FR.UTF-8"}, [], "Forja Celeste",
+     False, ENGLISH),
 ])
 
 
@@ -307,13 +313,26 @@ def test_check_looks_for_a_plain_program_as_windows_starts_it(desktop, installat
     assert "No problems found." in report, report
 
 
+def damage_the_picture(installation):
+    """The picture's file begins as a BMP and ends there."""
+    with installation.editing():
+        installation.picture.write_bytes(b"BM" + bytes(12))
+
+
 @pytest.mark.skipif(ON_WINE, reason="a Windows program has no display to lack")
 def test_check_without_a_display_checks_all_but_the_layout(installation):
     """Over SSH or in a build script: no DISPLAY, the same findings and
-    status, and the report says the labels were not measured, and why."""
+    status, the picture checked as ever (only the layout needs a display),
+    and the report says the labels were not measured, and why."""
     program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
-    for text, expected_status, line in [("[Splash]\nTitle = Skyforge\n", 0, "No problems found."),
-                                        ("[Splash]\nTitle =\n", 1, f"error: {settings} line 2: [Splash] Title is empty")]:
+    picture_line = f"error: {settings} line 2: [Splash] Picture"
+    for text, prepare, expected_status, line in [
+            ("[Splash]\nTitle = Skyforge\n", None, 0, "No problems found."),
+            ("[Splash]\nTitle =\n", None, 1, f"error: {settings} line 2: [Splash] Title is empty"),
+            ("[Splash]\nPicture = skyforge.bmp\n", None, 1, f"{picture_line} skyforge.bmp is not in .{LOCAL}vostrelan"),
+            ("[Splash]\nPicture = yorvex1.bmp\n", damage_the_picture, 1, f"{picture_line} yorvex1.bmp ")]:
+        if prepare:
+            prepare(installation)
         settings.write_text(text)
         env = installation.environment({name: value for name, value in os.environ.items()
                                         if name not in ("DISPLAY", "WAYLAND_DISPLAY")})

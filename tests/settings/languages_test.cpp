@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,10 +104,13 @@ TEST(PlayerLanguages, FromTheEnvironmentAsGettextReadsIt)
         {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, {"de_DE.UTF-8"}},
         {{{"LANGUAGE", "pt_BR:pt:en"}, {"LANG", "de_DE.UTF-8"}}, {"pt_BR", "pt", "en", "de_DE.UTF-8"}},
         {{{"LANGUAGE", ":pt::en:"}, {"LANG", "de_DE.UTF-8"}}, {"pt", "en", "de_DE.UTF-8"}},
-        // The C locale, under any name, turns LANGUAGE off; so does no locale.
+        // The C locale turns LANGUAGE off, by either of its two names; so does
+        // no locale. C.UTF-8 is another locale to gettext, which honours
+        // LANGUAGE there.
         {{{"LANGUAGE", "pt_BR"}, {"LANG", "C"}}, {}},
-        {{{"LANGUAGE", "pt_BR"}, {"LANG", "C.UTF-8"}}, {}},
         {{{"LANGUAGE", "pt_BR"}, {"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, {}},
+        {{{"LANGUAGE", "pt_BR:pt"}, {"LANG", "C.UTF-8"}}, {"pt_BR", "pt", "C.UTF-8"}},
+        {{{"LANGUAGE", "pt_BR"}, {"LANG", "C.utf8"}}, {"pt_BR", "C.utf8"}},
         {{{"LANGUAGE", "pt_BR"}}, {}},
         // Only the first set decides, also when a later one names C.
         {{{"LANGUAGE", "pt_BR"}, {"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "C"}}, {"pt_BR", "de_DE.UTF-8"}},
@@ -115,7 +119,7 @@ TEST(PlayerLanguages, FromTheEnvironmentAsGettextReadsIt)
     {
         const std::vector<wxString> names = LocaleNamesFromEnvironment([&environment = environment](const char* name) {
             const auto found = environment.find(name);
-            return found == environment.end() ? wxString() : wxString(found->second);
+            return found == environment.end() ? nullptr : found->second;
         });
         std::vector<std::string> got;
         for (const wxString& name : names)
@@ -124,6 +128,58 @@ TEST(PlayerLanguages, FromTheEnvironmentAsGettextReadsIt)
         for (const auto& [name, value] : environment)
             described += name + "=" + value + " ";
         EXPECT_EQ(got, std::vector<std::string>(expected.begin(), expected.end())) << described;
+    }
+}
+
+// The environment as the system holds it, bytes that need not be text: an
+// invalid byte spoils only the name it is in, as for gettext, which drops a
+// LANGUAGE entry whose language it cannot find and reads past an invalid
+// byte in a codeset; a locale variable holding one is still set, and still
+// outranks the next.
+TEST(PlayerLanguages, FromTheEnvironmentsBytes)
+{
+    static const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    using Environment = std::map<std::string, const char*>;
+    const std::vector<std::pair<Environment, std::vector<const char*>>> cases = {
+        {{{"LANGUAGE", "pt_BR:d\xff" "e:de"}, {"LANG", "de_AT.UTF-8"}}, {"pt_BR", "de", "de_AT"}},
+        {{{"LANGUAGE", "pt_BR.UTF-8\xff:fr"}, {"LANG", "de_AT.UTF-8"}}, {"pt_BR", "fr", "de_AT"}},
+        {{{"LANGUAGE", "\xc3\xa4\xc3\xa4:fr"}, {"LANG", "de_AT.UTF-8"}}, {"fr", "de_AT"}},
+        {{{"LC_ALL", "de_DE.UTF-8\xff"}, {"LANG", "fr_FR.UTF-8"}}, {"de_DE"}},
+        {{{"LANGUAGE", "pt_BR:pt"}, {"LC_ALL", "C.UTF-8\xff"}, {"LANG", "C"}}, {"pt_BR", "pt"}},
+        {{{"LANGUAGE", "pt_BR"}, {"LC_MESSAGES", "C.UTF-8"}}, {"pt_BR"}},
+    };
+    std::map<std::string, std::string> saved;
+    for (const char* variable : variables)
+    {
+        if (const char* value = std::getenv(variable))
+            saved[variable] = value;
+    }
+    for (const auto& [environment, expected] : cases)
+    {
+        std::string described;
+        for (const char* variable : variables)
+        {
+            const auto found = environment.find(variable);
+            if (found == environment.end())
+                unsetenv(variable);
+            else
+            {
+                setenv(variable, found->second, 1);
+                described += std::string(variable) + "=" + found->second + " ";
+            }
+        }
+        std::vector<std::string> got;
+        for (const LanguageTag& tag : PlayerLanguages(platform::PlayerLocaleNames()))
+            got.push_back(tag.Name().utf8_string());
+        EXPECT_EQ(got, std::vector<std::string>(expected.begin(), expected.end())) << described;
+    }
+    for (const char* variable : variables)
+    {
+        const auto found = saved.find(variable);
+        if (found == saved.end())
+            unsetenv(variable);
+        else
+            setenv(variable, found->second.c_str(), 1);
     }
 }
 

@@ -79,9 +79,34 @@ const std::vector<Case> NAME_CASES = {
     {"LPT1", false},
     {"LPT9.bmp", false},
     {"COM\xc2\xb9", false}, // COM with a superscript one
+    {"LPT\xc2\xb2", false}, // and two
+    {"com\xc2\xb3.txt", false}, // and three
     {"NUL .txt", false},
-    {"COM0", true},
+    {"COM0", false}, // Windows reserves the zero too
+    {"lpt0.cfg", false},
+    {"LPT0", false},
     {"COM10", true},
+    {"LPT00", true},
+    // Invisible characters that reorder or hide text, beside control ones.
+    {"a\xc2\xad" "b", false},         // U+00AD SOFT HYPHEN
+    {"a\xd8\x9c" "b", false},         // U+061C ARABIC LETTER MARK
+    {"a\xe1\xa0\x8e" "b", false},     // U+180E MONGOLIAN VOWEL SEPARATOR
+    {"a\xe2\x81\xa6" "b", false},     // U+2066 LEFT-TO-RIGHT ISOLATE
+    {"a\xe2\x81\xa7" "b", false},     // U+2067 RIGHT-TO-LEFT ISOLATE
+    {"a\xe2\x81\xa8" "b", false},     // U+2068 FIRST STRONG ISOLATE
+    {"a\xe2\x81\xa9" "b", false},     // U+2069 POP DIRECTIONAL ISOLATE
+    {"a\xef\xbf\xb9" "b", false},     // U+FFF9 INTERLINEAR ANNOTATION ANCHOR
+    {"a\xef\xbf\xba" "b", false},     // U+FFFA INTERLINEAR ANNOTATION SEPARATOR
+    {"a\xef\xbf\xbb" "b", false},     // U+FFFB INTERLINEAR ANNOTATION TERMINATOR
+    {"a\xf3\xa0\x80\x80" "b", false}, // U+E0000, the first of the tag characters
+    {"a\xf3\xa0\x80\x81" "b", false}, // U+E0001 LANGUAGE TAG
+    {"a\xf3\xa0\x81\x81" "b", false}, // U+E0041 TAG LATIN CAPITAL LETTER A
+    {"a\xf3\xa0\x81\xbf" "b", false}, // U+E007F CANCEL TAG, the last
+    // Their visible neighbours stay.
+    {"a\xc2\xae" "b", true},          // U+00AE REGISTERED SIGN
+    {"a\xd8\x9b" "b", true},          // U+061B ARABIC SEMICOLON
+    {"a\xef\xbf\xbc" "b", true},      // U+FFFC OBJECT REPLACEMENT CHARACTER
+    {"a\xf0\x9f\x98\x80" "b", true},  // U+1F600, beyond the first 65536 like the tags
     {"CONSOLE", true},
     {"nullmod", true},
     {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", true},
@@ -587,6 +612,11 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
          "[Splash] Ti<U+009B>2Jtle is no setting of that section"},
         {"C1 escape in a value", "[Splash]\nTitle=a\xC2\x9B" "2Jb\n",
          "[Splash] Title contains a control character (U+009B)"},
+        // Hidden text spelt in tag characters is named by its full code point.
+        {"tag characters in a key's name", "[Splash]\nTi\xF3\xA0\x81\x81\xF3\xA0\x81\xBFtle=1\n",
+         "[Splash] Ti<U+E0041><U+E007F>tle is no setting of that section"},
+        {"a tag character in a value", "[Splash]\nTitle=a\xF3\xA0\x81\x81" "b\n",
+         "[Splash] Title contains a control character (U+E0041)"},
         {"misspelt section", "[Splsh]\nTitle = Burgfest\n", "[Splsh] is no section of these settings ([Game] or "
                                                               "[Splash]); did you mean [Splash]?"},
     };
