@@ -626,7 +626,8 @@ TEST(SettingsFile, RefusedFilesNameTheKeyOrLine)
         "key of the other section", "empty value", "blank value", "unsafe page", "percent in a query",
         "device name", "comment after a title", "quoted title", "picture in a folder", "marker in a folder",
         "misspelt key", "key of the other section, misspelt", "escape sequence in a key's name",
-        "C1 escape in a key's name", "C1 escape in a value"};
+        "C1 escape in a key's name", "C1 escape in a value", "tag characters in a key's name",
+        "a tag character in a value"};
     for (const Refusal& refusal : refusals)
     {
         const SettingsReview reading = Parse(refusal.text);
