@@ -3,7 +3,9 @@ fresh clone of the work tree's HEAD, every line it prints stamped with the
 time it came, then each stage (packages, Linux builds, CTest) and each
 CTest entry (start, end, duration) in a table. Writes
 bench/results/test-run.md, or with --quick, for the inner loop
-`scripts/test --quick`, bench/results/quick-run.md. Run by hand:
+`scripts/test --quick`, bench/results/quick-run.md (with --fresh-toolkit,
+which leaves the quick run without the scenarios under Wine,
+quick-run-without-toolkit.md). Run by hand:
 
     scripts/lib/python bench/test_run.py [--quick] [--fresh-toolkit] [--from-log LOG] [--note TEXT]
 
@@ -28,7 +30,13 @@ from pathlib import Path
 from picture_bound import when_and_where
 from support import REPO
 
-RESULTS = {False: REPO / "bench" / "results" / "test-run.md", True: REPO / "bench" / "results" / "quick-run.md"}
+RESULTS = REPO / "bench" / "results"
+
+
+def results_file(quick, fresh_toolkit):
+    if not quick:
+        return RESULTS / "test-run.md"
+    return RESULTS / ("quick-run-without-toolkit.md" if fresh_toolkit else "quick-run.md")
 STAMPED = re.compile(r"^(\d\d:\d\d:\d\d) (.*)$")
 STAGE = re.compile(r"^== \d\d:\d\d:\d\d: (.*)$")
 STARTED = re.compile(r"^\s*Start\s+\d+: (\S+)$")
@@ -100,12 +108,20 @@ def status_in(log):
     return 0 if summary and summary[1] == "0" else 1
 
 
+def cache_words(fresh_toolkit, quick):
+    if not fresh_toolkit:
+        return "the toolkit and the Windows picture libraries in their cache"
+    if quick:
+        return "an empty toolkit cache (so the scenarios under Wine did not run)"
+    return "an empty toolkit cache (the Windows toolkit and picture libraries built afresh)"
+
+
 def write(stages, tests, end, status, loads, fresh_toolkit, quick, note):
     title = "The inner loop, `scripts/test --quick`" if quick else "README's test command"
     lines = [f"# {title}: where the time goes", "",
              f"Measured by `bench/test_run.py` on {when_and_where()}, 2 cores): "
              f"`scripts/test{' --quick' if quick else ''}` from a fresh "
-             f"clone, {'an empty toolkit cache (the Windows toolkit and picture libraries built afresh)' if fresh_toolkit else 'the toolkit and the Windows picture libraries in their cache'}, "
+             f"clone, {cache_words(fresh_toolkit, quick)}, "
              "the Debian packages installed. Times in minutes:seconds from the command's start.", "",
              *([note, ""] if note else []),
              f"Whole run: {minutes(end)}, status {status}."
@@ -120,7 +136,7 @@ def write(stages, tests, end, status, loads, fresh_toolkit, quick, note):
     for name, (start, stop, result) in sorted(tests.items(), key=lambda item: item[1][0]):
         lines.append(f"| {name} | {minutes(start)} | {minutes(stop) if stop else '-'} | "
                      f"{minutes(stop - start) if stop else '-'} | {result or 'did not end'} |")
-    RESULTS[quick].write_text("\n".join(lines) + "\n")
+    results_file(quick, fresh_toolkit).write_text("\n".join(lines) + "\n")
 
 
 def main():
