@@ -7,7 +7,7 @@ from support import REPO
 
 
 def script_module(name):
-    spec = importlib.util.spec_from_file_location(name, REPO / "scripts" / "lib" / f"{name}.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, REPO / "scripts" / "lib" / f"{name}.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
