@@ -2,9 +2,12 @@
 fresh clone of the work tree's HEAD, every line it prints stamped with the
 time it came, then each stage (packages, Linux builds, CTest) and each
 CTest entry (start, end, duration) in a table. Writes
-bench/results/test-run.md. Run by hand:
+bench/results/test-run.md, or with --quick, for the inner loop
+`scripts/test --quick`, bench/results/quick-run.md (with --fresh-toolkit,
+which leaves the quick run without the scenarios under Wine,
+quick-run-without-toolkit.md). Run by hand:
 
-    scripts/lib/python bench/test_run.py [--fresh-toolkit] [--from-log LOG] [--note TEXT]
+    scripts/lib/python bench/test_run.py [--quick] [--fresh-toolkit] [--from-log LOG] [--note TEXT]
 
 --fresh-toolkit gives the run an empty toolkit cache (FRONTEND_TOOLKIT_CACHE),
 so that the Windows toolkit and picture libraries are built as on a fresh
@@ -27,16 +30,22 @@ from pathlib import Path
 from picture_bound import when_and_where
 from support import REPO
 
-RESULTS = REPO / "bench" / "results" / "test-run.md"
+RESULTS = REPO / "bench" / "results"
+
+
+def results_file(quick, fresh_toolkit):
+    if not quick:
+        return RESULTS / "test-run.md"
+    return RESULTS / ("quick-run-without-toolkit.md" if fresh_toolkit else "quick-run.md")
 STAMPED = re.compile(r"^(\d\d:\d\d:\d\d) (.*)$")
 STAGE = re.compile(r"^== \d\d:\d\d:\d\d: (.*)$")
 STARTED = re.compile(r"^\s*Start\s+\d+: (\S+)$")
 ENDED = re.compile(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) \.+\s*(\**\w+(?: \w+)?)\s+([\d.]+) sec$")
 
 
-def run(log, fresh_toolkit):
-    """scripts/test in a fresh clone, its lines stamped into `log`; also
-    samples the load average every half minute."""
+def run(log, fresh_toolkit, quick):
+    """scripts/test (with --quick when `quick`) in a fresh clone, its lines
+    stamped into `log`; also samples the load average every half minute."""
     clone = Path(tempfile.mkdtemp(prefix="frontend-test-run-")) / "frontend"
     subprocess.run(["git", "clone", "--quiet", str(REPO), str(clone)], check=True)
     env = dict(os.environ)
@@ -50,7 +59,7 @@ def run(log, fresh_toolkit):
             loads.append(os.getloadavg()[0])
     threading.Thread(target=sample, daemon=True).start()
     with open(log, "w") as out:
-        process = subprocess.Popen([clone / "scripts" / "test"], cwd=clone, env=env, stdout=subprocess.PIPE,
+        process = subprocess.Popen([clone / "scripts" / "test", *(["--quick"] if quick else [])], cwd=clone, env=env, stdout=subprocess.PIPE,
                                    stderr=subprocess.STDOUT, text=True, errors="replace")
         for line in process.stdout:
             out.write(f"{time.strftime('%H:%M:%S')} {line}")
@@ -99,10 +108,20 @@ def status_in(log):
     return 0 if summary and summary[1] == "0" else 1
 
 
-def write(stages, tests, end, status, loads, fresh_toolkit, note):
-    lines = ["# README's test command: where the time goes", "",
-             f"Measured by `bench/test_run.py` on {when_and_where()}, 2 cores): `scripts/test` from a fresh "
-             f"clone, {'an empty toolkit cache (the Windows toolkit and picture libraries built afresh)' if fresh_toolkit else 'the toolkit and the Windows picture libraries in their cache'}, "
+def cache_words(fresh_toolkit, quick):
+    if not fresh_toolkit:
+        return "the toolkit and the Windows picture libraries in their cache"
+    if quick:
+        return "an empty toolkit cache (so the scenarios under Wine did not run)"
+    return "an empty toolkit cache (the Windows toolkit and picture libraries built afresh)"
+
+
+def write(stages, tests, end, status, loads, fresh_toolkit, quick, note):
+    title = "The inner loop, `scripts/test --quick`" if quick else "README's test command"
+    lines = [f"# {title}: where the time goes", "",
+             f"Measured by `bench/test_run.py` on {when_and_where()}, 2 cores): "
+             f"`scripts/test{' --quick' if quick else ''}` from a fresh "
+             f"clone, {cache_words(fresh_toolkit, quick)}, "
              "the Debian packages installed. Times in minutes:seconds from the command's start.", "",
              *([note, ""] if note else []),
              f"Whole run: {minutes(end)}, status {status}."
@@ -117,11 +136,12 @@ def write(stages, tests, end, status, loads, fresh_toolkit, note):
     for name, (start, stop, result) in sorted(tests.items(), key=lambda item: item[1][0]):
         lines.append(f"| {name} | {minutes(start)} | {minutes(stop) if stop else '-'} | "
                      f"{minutes(stop - start) if stop else '-'} | {result or 'did not end'} |")
-    RESULTS.write_text("\n".join(lines) + "\n")
+    results_file(quick, fresh_toolkit).write_text("\n".join(lines) + "\n")
 
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--quick", action="store_true")
     parser.add_argument("--fresh-toolkit", action="store_true")
     parser.add_argument("--from-log")
     parser.add_argument("--note")
@@ -130,9 +150,9 @@ def main():
         log, status, loads = options.from_log, status_in(options.from_log), []
     else:
         log = Path(tempfile.mkdtemp(prefix="frontend-test-run-log-")) / "test.log"
-        status, loads = run(log, options.fresh_toolkit)
+        status, loads = run(log, options.fresh_toolkit, options.quick)
         print(f"The stamped log: {log}")
-    write(*read_log(log), status, loads, options.fresh_toolkit, options.note)
+    write(*read_log(log), status, loads, options.fresh_toolkit, options.quick, options.note)
     sys.exit(status)
 
 

@@ -1,7 +1,13 @@
 """Lists every skipped test case, with its reason, and every test case run a
 second time (see tests/conftest.py), from the JUnit reports that the test
 files leave in the given directories. CTest shows nothing of a test file
-that passed, so without this a skip or a rerun would pass unseen."""
+that passed, so without this a skip or a rerun would pass unseen.
+
+    list_skips.py DIRECTORY... [--not-run "ENTRY: REASON"]...
+
+--not-run lists, among the skips, a whole entry that the run left out
+(scripts/test --quick without the Windows toolkit leaves out the scenarios
+under Wine)."""
 
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -24,8 +30,13 @@ def rerun_cases(directory):
                 yield f"{report.stem}: {case.get('name')}: {rerun.get('value')}"
 
 
-def main(directories):
-    skips = [line for directory in directories for line in skipped_cases(directory)]
+def main(arguments):
+    directories = [argument for index, argument in enumerate(arguments)
+                   if argument != "--not-run" and (index == 0 or arguments[index - 1] != "--not-run")]
+    not_run = [arguments[index + 1] for index, argument in enumerate(arguments[:-1]) if argument == "--not-run"]
+    # In the cases' own shape: "entry: case: reason".
+    skips = ["{}: every case: {}".format(*line.split(": ", 1)) for line in not_run]
+    skips += [line for directory in directories for line in skipped_cases(directory)]
     print(f"Skipped test cases: {len(skips)}")
     for line in skips:
         print(f"  SKIPPED {line}")

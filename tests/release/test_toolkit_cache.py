@@ -45,10 +45,11 @@ def test_an_account_without_a_toolkit_builds_into_a_cache_of_its_own(player, env
         assert Path(chosen.stdout.strip()).stat().st_uid == player.uid, "made, and owned, by the account itself"
 
 
-def plant_toolkit(cache, canary):
-    """A complete-looking toolkit under the name the build looks for, whose
-    wx-config leaves `canary` behind when anything runs it."""
-    name = subprocess.run([REPO / "scripts" / "build-toolkit", "--name"], capture_output=True, text=True,
+def plant_toolkit(cache, canary, script="build-toolkit"):
+    """A complete-looking toolkit (or the build of another of the cache's
+    scripts) under the name the build looks for, whose wx-config leaves
+    `canary` behind when anything runs it."""
+    name = subprocess.run([REPO / "scripts" / script, "--name"], capture_output=True, text=True,
                           check=True).stdout.strip().splitlines()[-1]
     prefix = cache / name
     (prefix / "bin").mkdir(parents=True)
@@ -186,6 +187,40 @@ def test_a_cache_another_account_could_write_is_never_used(player, tmp_path, mak
         assert "FRONTEND_TOOLKIT_CACHE" in built.stderr
     else:
         assert canary.exists(), "the control: a cache of root's own is used"
+
+
+@pytest.mark.skipif(os.geteuid() != 0, reason="a cache that root alone may write needs root")
+@pytest.mark.parametrize("script", ["build-toolkit", "build-picture-libraries"])
+@pytest.mark.parametrize("planted, found", [
+    (None, False),
+    (lambda cache, script: None, True),
+    (lambda cache, script: cache.chmod(0o777), False),
+], ids=["empty-cache", "complete-build", "cache-writable-by-all"])
+def test_a_look_into_the_cache_finds_a_trusted_build_and_makes_none(tmp_path, script, planted, found):
+    """--cached (scripts/test --quick asks it whether the scenarios under
+    Wine can run) prints a complete build's prefix, refuses a cache that
+    others may write as a build would, and makes nothing in the cache."""
+    tmp_path.chmod(0o755)
+    cache = tmp_path / "cache"
+    cache.mkdir(mode=0o755)
+    canary = tmp_path / "wx-config-ran"
+    if planted:
+        prefix = plant_toolkit(cache, canary, script)
+        planted(cache, script)
+    before = sorted(cache.rglob("*"))
+
+    looked = subprocess.run([REPO / "scripts" / script, "--cached"], capture_output=True, text=True,
+                            timeout=300 * SLOWDOWN, env=dict(os.environ, FRONTEND_TOOLKIT_CACHE=str(cache)))
+
+    assert sorted(cache.rglob("*")) == before, "nothing built, locked or made in the cache"
+    assert not canary.exists(), "nothing from the cache ran"
+    if found:
+        assert looked.returncode == 0, looked.stderr
+        assert looked.stdout.strip() == str(prefix)
+    else:
+        assert looked.returncode != 0 and looked.stdout == ""
+        if planted:
+            assert "cannot be trusted" in looked.stderr, looked.stderr
 
 
 # (what is changed in a copy of the scripts, whether the toolkit's name in
