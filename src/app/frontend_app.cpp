@@ -136,18 +136,22 @@ bool FrontendApp::OnInit()
 
     EnterInstallationDirectory(settings);
 
+    // The mod directory is opened before the game starts and held for the
+    // whole run: the marker's test after the wait, the pictures and the
+    // marker's write all name their files in what was opened here, so a link
+    // swapped meanwhile by whoever may write the installation, during the
+    // wait or while the window shows, redirects none of them. One that is
+    // not there yet (the game may make it) is opened after the wait.
+    const wxString modDirectoryPath = settings.LocalModDirectoryPath();
+    auto modDirectory = std::make_shared<const platform::HeldDirectory>(modDirectoryPath);
+
     if (mode == StartupMode::Play)
     {
         GameLauncher launcher(settings.CommandLine(), settings.waitMilliseconds);
         launcher.Launch();
     }
-
-    // The mod directory is opened once, after the wait (the game may make
-    // it), and held for the whole run: the marker's test, the pictures and
-    // the marker's write all name their files in what was opened here, so
-    // a link swapped meanwhile by whoever may write the installation
-    // redirects none of them.
-    const auto modDirectory = std::make_shared<const platform::HeldDirectory>(settings.LocalModDirectoryPath());
+    if (modDirectory->OpenError() != 0)
+        modDirectory = std::make_shared<const platform::HeldDirectory>(modDirectoryPath);
 
     if (mode == StartupMode::Play && platform::CanReadRegularFile(*modDirectory, settings.markerName))
         EndWithoutShutdown(0);

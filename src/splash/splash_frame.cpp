@@ -229,10 +229,11 @@ void SplashFrame::OnExitButton(wxCommandEvent& WXUNUSED(evt))
         if (marker.file && !platform::WriteCreatedFile(marker, MARKER_TEXT, MARKER_TEXT_LENGTH))
             platform::RemoveCreatedFile(marker);
         // Someone who may write the installation replaced the mod directory
-        // while the window showed (a link swapped): the player learns why
+        // since the start held it (a link swapped): the player learns why
         // the marker is not where the path leads now.
         if (m_modDirectory->WasReplaced())
-            wxLogError(_("'%s' was replaced while the window was shown: nothing was written where it leads now"),
+            wxLogError(_("'%s' was replaced after the front end started: the marker went to the directory it "
+                         "held, and nothing was written where the path leads now"),
                        m_modDirectory->Path());
     }
     Close(true);

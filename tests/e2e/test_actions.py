@@ -16,7 +16,8 @@ import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
                       SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, answered_failure_report, exit_keeps_the_tick, press,
-                      tick_and_exit, tick_and_press_exit, wait_for_the_interpreter, wait_for_the_opener)
+                      place_program, tick_and_exit, tick_and_press_exit, wait_for_the_interpreter,
+                      wait_for_the_opener)
 from support import SLOWDOWN
 from support.bmp import bmp24
 from support.desktop import matching, wait_until
@@ -561,8 +562,31 @@ def test_exit_writes_only_where_the_start_looked_when_the_mod_dir_is_swapped(des
             subprocess.run(["umount", "-l", str(good)], check=False)
 
 
-# The start opens the mod directory once, after the wait, then tests for the
-# marker and loads the picture in what it opened. strace stops the program
+def test_a_swap_during_the_wait_redirects_nothing(desktop, installation, run_frontend, players_directory):
+    """The link swapped for one to the player's directory while the start
+    waits, and put back once the window shows: tick and Exit write the
+    marker in the directory the start held, never in the player's, and no
+    message says otherwise."""
+    good = installation.dir / "mods" / "good"
+    link_the_mod_dir_to(installation, good)
+    before = everything_in(players_directory)
+    program, settings = place_program(FRONTEND_SHORT_WAIT, installation.dir, "frontend")
+    settings.write_text("[Game]\nWaitMilliseconds = 4000\n")
+    run = run_frontend(program)
+    wait_until(lambda: installation.starts_of("quake3.exe"), START_TIMEOUT, what="the game's start")
+    swap_the_mod_dir_link(installation, players_directory)
+    window = run.wait_for_splash(timeout=START_TIMEOUT + 4 * SLOWDOWN)
+    swap_the_mod_dir_link(installation, good)
+    assert list(run.windows().values()) == ["Yorvex"], "the picture of the held directory, and no message"
+    tick_and_press_exit(desktop, window)
+    assert run.wait_for_exit() == 0
+    assert (good / "yorvex.cfg").read_bytes() == MARKER_TEXT
+    assert everything_in(players_directory) == before
+
+
+# The start opens the mod directory once, before it starts the game, then
+# tests for the marker after the wait and loads the picture in what it
+# opened. strace stops the program
 # just after that open (SIGSTOP at the first open of the mod directory's
 # name as the program writes it, ./vostrelan), the link is swapped while it
 # is stopped, then it goes on.
