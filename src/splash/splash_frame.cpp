@@ -93,14 +93,12 @@ SplashFrame::SplashFrame(wxWindow* parent, const SplashPicture& picture, const S
     // shows, not in its first paint.
     m_picture.BitmapFor(PicturePixels(), GetContentScaleFactor(), GetBackgroundColour());
 
-    // A picture shrunk for the screen fills most of it: where the window
-    // manager would put the window, part of it might be off the screen.
-    if (m_shownSize != m_picture.Size())
-    {
-        const wxRect workArea = wxDisplay(this).GetClientArea();
-        const wxSize whole = GetClientSize() + FrameDecoration();
-        Move(workArea.x + (workArea.width - whole.x) / 2, workArea.y + (workArea.height - whole.y) / 2);
-    }
+    // In the middle of the screen's work area, as a splash is: where the
+    // window manager would put it (Wine's at the top left), part of a window
+    // whose picture was shrunk for the screen might even be off it.
+    const wxRect workArea = wxDisplay(this).GetClientArea();
+    const wxSize whole = GetClientSize() + FrameDecoration();
+    Move(workArea.x + (workArea.width - whole.x) / 2, workArea.y + (workArea.height - whole.y) / 2);
 
     Show(true);
     m_dontShowAgain = false;

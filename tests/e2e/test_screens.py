@@ -116,6 +116,9 @@ def picture_of(pixel, width, height):
 # -- never larger than the screen ---------------------------------------------
 
 SCREENS = [(1280, 720), (1920, 1080)]
+# GTK learns the frame's size only once the window shows, so the window is
+# centred for an allowance (16 x 48) instead; the caption may differ by this.
+CENTRE_SLACK = 24
 FITS_EVERY_SCREEN = (640, 352)
 PICTURES = [(1920, 1080), (4096, 2304), FITS_EVERY_SCREEN]
 
@@ -159,6 +162,10 @@ def test_the_whole_window_fits_the_screen_and_a_picture_that_fits_is_not_scaled(
     screen = (0, 0, *screen_size)
     x, y, client_width, client_height = desktop.client_rect(window)
     assert inside(frame_rect(desktop, window), screen), "the frame lies inside the screen"
+    frame_x, frame_y, frame_width, frame_height = frame_rect(desktop, window)
+    assert abs(2 * frame_x + frame_width - screen_size[0]) <= 2 * CENTRE_SLACK and \
+        abs(2 * frame_y + frame_height - screen_size[1]) <= 2 * CENTRE_SLACK, \
+        f"the frame {frame_rect(desktop, window)} is in the middle of the screen {screen_size}"
     assert inside((x, y, client_width, client_height), screen)
     shown = (client_width, client_height - CONTROL_BAND_HEIGHT)
     if picture == FITS_EVERY_SCREEN:

@@ -330,24 +330,27 @@ NOT_A_PLAYERS_WORD = ("front end", "front-end", "frontend", "modification", "mar
                       "Don't display this screen again")
 
 
-def compiled_in(name):
-    """A compiled-in setting's value, from its row's constant."""
+def compiled_in(key):
+    """A compiled-in setting's value, from its row."""
     rows = (REPO / "src" / "settings" / "setting_keys.cpp").read_text()
-    return re.search(rf'constexpr char {name}\[\] = "([^"]*)";', rows)[1]
+    return re.search(rf'"{key}", Kind::\w+, \w+, &Settings::\w+,\s*"([^"]*)"', rows)[1]
 
 
 def test_the_readmes_part_for_players_is_in_a_players_words():
     readme = (REPO / "docs" / "frontend-README.txt").read_text(encoding="utf-8")
     players, heading, makers = readme.partition("\nFor mod makers\n")
     assert heading, "the mod makers' part has its heading"
+    # The settings file's own lines, which say where a mod moved the file,
+    # are quoted as the file writes them.
+    quoted = players.replace('"ModDirectory ="', "").replace('"Marker ="', "")
     for word in NOT_A_PLAYERS_WORD:
-        found = re.search(r"\b" + re.escape(word), players, re.IGNORECASE)
-        assert not found, f"the players' part says {found[0]!r}: ...{players[found.start() - 60:found.end() + 60]}..."
+        found = re.search(r"\b" + re.escape(word), quoted, re.IGNORECASE)
+        assert not found, f"the players' part says {found[0]!r}: ...{quoted[found.start() - 60:found.end() + 60]}..."
     # How to get the window back: delete the file the checkbox makes, by its
     # compiled-in name and place.
     (getting_it_back,) = [paragraph for paragraph in players.split("\n\n")
                           if paragraph.startswith("Getting the window back.")]
-    assert f"{compiled_in('MOD_DIRECTORY')}\\{compiled_in('MARKER')}" in " ".join(getting_it_back.split())
+    assert f"{compiled_in('ModDirectory')}\\{compiled_in('Marker')}" in " ".join(getting_it_back.split())
 
     # The notices file's list names every library whose licence the
     # packaging writes into it.
