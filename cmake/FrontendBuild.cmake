@@ -59,7 +59,8 @@ function(frontend_plain_toolkit_program target)
   target_link_libraries(${target} PRIVATE frontend_wx)
 endfunction()
 
-# The build's compiled-in values that frontend_constants.h takes from it.
+# The build's compiled-in values, which the key rows (src/settings/setting_keys.cpp)
+# take from it: the web page's host and the wait.
 function(frontend_compiled_in_values target wait_ms)
   target_compile_definitions(${target} PRIVATE
     "FRONTEND_WEB_HOST=\"${FRONTEND_WEB_HOST}\""
