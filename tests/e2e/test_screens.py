@@ -16,10 +16,10 @@ import pytest
 
 from conftest import FrontendRun, new_installation, stop_runs
 from scenario import (CHECK_IT_OUT, CHECKBOX, CONTROL_BAND_HEIGHT, EXIT, FRONTEND, FRONTEND_SHORT_WAIT,
-                      LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, SETTLE_S, wait_for_the_interpreter,
-                      wait_for_the_opener)
+                      LOG_DIALOG_TIMEOUT, MARKER_TEXT, ON_WINE, SETTLE_S, START_TIMEOUT, place_program,
+                      wait_for_the_interpreter, wait_for_the_opener)
 from support.bmp import bmp24, gradient_bmp24, gradient_pixel, pattern_pixel, resampled_bicubic
-from support.desktop import Desktop, wait_until
+from support.desktop import Desktop, matching, wait_until
 from support.wine import WinePrefix
 from windows_api import inspect_window
 
@@ -394,3 +394,28 @@ def test_at_150_percent_the_picture_is_the_toolkits_resample_not_a_stretch(scree
     stretched = [[pattern_pixel(u * PICTURE[0] // shown_size[0], v * PICTURE[1] // shown_size[1])
                   for u in range(region[2])] for v in range(region[3])]
     assert first_mismatch(stretched, expected, tolerance=1) is not None
+
+
+@pytest.mark.skipif(not ON_WINE, reason="the Linux check writes its report to standard output, not to a window")
+def test_a_long_check_report_fits_the_work_area(screens, tmp_path):
+    """Forty findings on a 1280 x 720 screen: the Windows check's window
+    stays inside the work area, holds every finding in its text (which
+    scrolls) and its OK button takes Return."""
+    desktop = screens(*SCREENS[0])
+    place = new_installation(tmp_path / "installation")
+    program, settings = place_program(FRONTEND_SHORT_WAIT, place.dir, "frontend")
+    settings.write_text("[Splash]\n" + "".join(f"Unknown{number} = x\n" for number in range(40)))
+    run = FrontendRun(desktop, place, program, arguments=["--check"]).start()
+    try:
+        title = "Settings check"
+        (window,) = wait_until(lambda: matching(run.windows(), f"^{title}$"), START_TIMEOUT + LOG_DIALOG_TIMEOUT,
+                               what="the check's window")
+        frame = inspect_window(desktop, title=title)
+        left, top, right, bottom = frame["work_area"]
+        assert inside(rect_of(frame["rect"]), (left, top, right - left, bottom - top)), frame["rect"]
+        report = "\n".join(child["text"] for child in frame["children"])
+        assert report.count("error: ") == 40, report
+        desktop.key("Return", window)
+        assert run.wait_for_exit(START_TIMEOUT) == 1
+    finally:
+        stop_runs([run])
