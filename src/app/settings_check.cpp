@@ -9,6 +9,8 @@
 #include "splash/splash_controls.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -285,22 +287,46 @@ wxString LayoutProblem(const LayoutFinding& finding, const wxString& label)
                                    std::max(1LL, cut));
 }
 
-// How the splash would lay its controls out for these settings: measured in
-// the mod maker's own fonts, against the picture the settings name. Each
-// finding names the key whose label pushed the layout, with its language's
-// tag where the label is a language's own ("CheckBox[uk]'s label ...").
-void CheckLayout(const SettingsReview& review, const std::vector<LanguageTag>& languages, SettingsFindings& findings)
+// How the splash would lay its controls out for the plain settings and for
+// each language's: measured in the mod maker's own fonts, against the
+// picture each names (each picture read once, each set of labels measured
+// once). Each finding names the key whose label pushed the layout, with its
+// language's tag where the label is a language's own ("CheckBox[uk]'s label
+// ...").
+void CheckLayouts(const SettingsReview& review, SettingsFindings& findings)
 {
-    const Settings settings = review.SettingsFor(languages);
     // A picture that cannot be used is the check's own finding, not the log's.
     wxLogNull quiet;
-    const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
-    for (const LayoutFinding& layout : DescribeSplashLayout(settings, picture.IsOk() ? picture.GetWidth() : 0))
+    LayoutMeasurer measurer;
+    std::map<wxString, int> pictureWidths;
+    std::set<std::vector<wxString>> measured;
+    std::vector<std::vector<LanguageTag>> choices = {{}};
+    for (const LanguageTag& language : review.Languages())
+        choices.push_back({language});
+    const SettingKey* labels[] = {&KeyOf(&Settings::exitButtonLabel), &KeyOf(&Settings::webPageButtonLabel),
+                                  &KeyOf(&Settings::checkBoxLabel)};
+    for (const std::vector<LanguageTag>& languages : choices)
     {
-        const SettingKey& key = KeyOfControl(layout.control);
-        const int line = review.LineFor(key, languages);
-        AddOnce(findings, {Severity::Warning, line, &key, key.section, review.NameOn(key, line) + "'s",
-                           LayoutProblem(layout, settings.*key.member)});
+        const Settings settings = review.SettingsFor(languages);
+        std::vector<wxString> layoutKey = {settings.pictureName};
+        for (const SettingKey* key : labels)
+            layoutKey.insert(layoutKey.end(),
+                             {settings.*key->member, wxString::Format("%d", review.LineFor(*key, languages))});
+        if (!measured.insert(layoutKey).second)
+            continue;
+        auto width = pictureWidths.find(settings.pictureName);
+        if (width == pictureWidths.end())
+        {
+            const wxImage picture = LoadSplashPicture(settings.LocalPicturePath());
+            width = pictureWidths.emplace(settings.pictureName, picture.IsOk() ? picture.GetWidth() : 0).first;
+        }
+        for (const LayoutFinding& layout : measurer.Describe(settings, width->second))
+        {
+            const SettingKey& key = KeyOfControl(layout.control);
+            const int line = review.LineFor(key, languages);
+            AddOnce(findings, {Severity::Warning, line, &key, key.section, review.NameOn(key, line) + "'s",
+                               LayoutProblem(layout, settings.*key.member)});
+        }
     }
 }
 
@@ -396,11 +422,7 @@ int ReportSettingsCheck(const wxString& unmeasured)
     const bool refused = !findings.Errors().empty();
     if (!refused && unmeasured.empty())
     {
-        // The plain labels, then each language's with its picture: each
-        // finding once.
-        CheckLayout(review, {}, findings);
-        for (const LanguageTag& language : review.Languages())
-            CheckLayout(review, {language}, findings);
+        CheckLayouts(review, findings);
         InTheFilesOrder(findings);
     }
 

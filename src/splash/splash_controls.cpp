@@ -14,6 +14,18 @@ void PlaceAtBestSize(wxWindow* control, const wxPoint& position)
 
 } // namespace
 
+namespace
+{
+
+OwnLabels OwnLabelsOf(const Settings& settings)
+{
+    const Settings compiledIn;
+    return {settings.webPageButtonLabel != compiledIn.webPageButtonLabel,
+            settings.checkBoxLabel != compiledIn.checkBoxLabel};
+}
+
+} // namespace
+
 std::vector<wxWindow*> InTabOrder(const SplashControls& controls)
 {
     return {controls.exitButton, controls.webPageButton, controls.checkBox};
@@ -50,9 +62,7 @@ SplashControls AddSplashControls(wxWindow* frame, const Settings& settings)
     controls.exitButton = new wxButton(frame, ID_EXIT_BUTTON, settings.exitButtonLabel);
     controls.webPageButton = new wxButton(frame, ID_WEB_PAGE_BUTTON, settings.webPageButtonLabel);
     controls.checkBox = new wxCheckBox(frame, ID_CHECK_BOX, settings.checkBoxLabel);
-    const Settings compiledIn;
-    controls.own = {settings.webPageButtonLabel != compiledIn.webPageButtonLabel,
-                    settings.checkBoxLabel != compiledIn.checkBoxLabel};
+    controls.own = OwnLabelsOf(settings);
     return controls;
 }
 
@@ -77,10 +87,23 @@ void PlaceSplashControls(const SplashControls& controls, const ControlLayout& la
                     wxPoint(frame->FromDIP(layout.checkBoxX), bandTop + frame->FromDIP(CHECK_BOX_ROW_Y)));
 }
 
-std::vector<LayoutFinding> DescribeSplashLayout(const Settings& settings, int pictureWidth)
+LayoutMeasurer::LayoutMeasurer()
+    : m_hidden(new wxFrame(nullptr, wxID_ANY, wxString())), m_controls(AddSplashControls(m_hidden, Settings()))
 {
-    wxFrame* hidden = new wxFrame(nullptr, wxID_ANY, settings.title);
-    const MeasuredLayout measured = LayOutSplashControls(AddSplashControls(hidden, settings), pictureWidth);
-    hidden->Destroy();
+}
+
+LayoutMeasurer::~LayoutMeasurer()
+{
+    m_hidden->Destroy();
+}
+
+std::vector<LayoutFinding> LayoutMeasurer::Describe(const Settings& settings, int pictureWidth)
+{
+    // A new label drops the control's best size for its old one.
+    m_controls.exitButton->SetLabel(settings.exitButtonLabel);
+    m_controls.webPageButton->SetLabel(settings.webPageButtonLabel);
+    m_controls.checkBox->SetLabel(settings.checkBoxLabel);
+    m_controls.own = OwnLabelsOf(settings);
+    const MeasuredLayout measured = LayOutSplashControls(m_controls, pictureWidth);
     return DescribeLayout(measured.layout, measured.widths);
 }

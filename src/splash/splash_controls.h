@@ -48,6 +48,20 @@ MeasuredLayout LayOutSplashControls(const SplashControls& controls, int pictureW
 // best size.
 void PlaceSplashControls(const SplashControls& controls, const ControlLayout& layout, int bandTop);
 
-// What DescribeLayout finds of the controls for these settings and picture,
-// measured in a window that is never shown.
-std::vector<LayoutFinding> DescribeSplashLayout(const Settings& settings, int pictureWidth);
+// What DescribeLayout finds of the controls for one set of labels after
+// another (each language's, for --check), measured in one window that is
+// never shown.
+class LayoutMeasurer
+{
+public:
+    LayoutMeasurer();
+    ~LayoutMeasurer();
+    LayoutMeasurer(const LayoutMeasurer&) = delete;
+    LayoutMeasurer& operator=(const LayoutMeasurer&) = delete;
+
+    std::vector<LayoutFinding> Describe(const Settings& settings, int pictureWidth);
+
+private:
+    wxWindow* m_hidden;
+    SplashControls m_controls;
+};
