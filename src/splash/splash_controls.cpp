@@ -45,7 +45,7 @@ wxWindow* ControlWithAccessKey(const SplashControls& controls, wxUniChar key)
 
 void PressControl(wxWindow* control)
 {
-    auto* checkBox = wxDynamicCast(control, wxCheckBox);
+    auto* checkBox = dynamic_cast<wxCheckBox*>(control);
     if (checkBox != nullptr)
         checkBox->SetValue(!checkBox->GetValue());
     wxCommandEvent press(checkBox != nullptr ? wxEVT_CHECKBOX : wxEVT_BUTTON, control->GetId());

@@ -15,9 +15,9 @@ import time
 import pytest
 
 from scenario import (CHECK_IT_OUT, CHECKBOX, EXIT, FRONTEND_SHORT_WAIT, MARKER_TEXT, ON_WINE, OPENER_TIMEOUT,
-                      SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, answered_failure_report, exit_keeps_the_tick, press,
-                      place_program, tick_and_exit, tick_and_press_exit, wait_for_the_interpreter,
-                      wait_for_the_opener)
+                      SETTLE_S, START_TIMEOUT, WEB_PAGE_ADDRESS, answer_the_log_dialog, answered_failure_report,
+                      exit_keeps_the_tick, press, place_program, tick_and_exit, tick_and_press_exit,
+                      wait_for_the_interpreter, wait_for_the_opener)
 from support import SLOWDOWN
 from support.bmp import bmp24
 from support.desktop import matching, wait_until
@@ -260,9 +260,14 @@ def make_opener_fail(installation):
     (installation.bin / "xdg-open").write_text("#!/bin/sh\necho no browser >&2\nexit 3\n")
 
 
-@pytest.mark.parametrize("spoil", [lambda place: (place.bin / "xdg-open").unlink(), make_opener_fail],
+# (how the opener is spoiled, whether the Linux program says so: without
+# xdg-open it tells the player what to install; under Wine the browser
+# launcher is Wine's)
+@pytest.mark.parametrize("spoil, says_so", [(lambda place: (place.bin / "xdg-open").unlink(), not ON_WINE),
+                                            (make_opener_fail, False)],
                          ids=["opener-missing", "opener-failing"])
-def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop, installation, run_frontend, spoil):
+def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop, installation, run_frontend, spoil,
+                                                                        says_so):
     spoil(installation)
     run = run_frontend()
     window = run.wait_for_splash()
@@ -270,6 +275,9 @@ def test_check_it_out_without_a_working_opener_leaves_the_window_usable(desktop,
     for _ in range(2):
         press(desktop, window, CHECK_IT_OUT)
         wait_for_the_interpreter(installation, desktop)
+        if says_so:
+            (dialog,) = run.wait_for_log_dialog("the message that there is no opener")
+            answer_the_log_dialog(desktop, run, window, dialog)
 
     assert run.is_running()
     exit_keeps_the_tick(desktop, run, window, installation)
