@@ -289,15 +289,15 @@ bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count
     return error == 0;
 }
 
+// A file cannot be unlinked through its descriptor: the name is looked up in
+// the held directory, never along the path, and removed only while it is
+// still the file written. Whoever may write that directory could only make
+// the name point at another file of it.
 void RemoveCreatedFile(CreatedFile& created)
 {
     if (!created.file)
         return;
     created.file.reset();
-    // A file cannot be unlinked through its descriptor: the name is looked
-    // up in the held directory, never along the path, and removed only while
-    // it is still the file written. Whoever may write that directory could
-    // only make the name point at another file of it.
     const int held = static_cast<int>(created.directory->Handle());
     struct stat found;
     if (fstatat(held, created.name.fn_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&

@@ -422,6 +422,27 @@ CreatedFile CreateRegularFile(const std::shared_ptr<const HeldDirectory>& direct
     return created;
 }
 
+// The writing handle shares no deletion and has no right to delete: once it
+// is closed, the name is opened again in the held directory and the file
+// deleted through that handle, only while it is the very file written.
+void RemoveCreatedFile(CreatedFile& created)
+{
+    if (!created.file)
+        return;
+    created.file.reset();
+    const HANDLE file = OpenIn(created.directory.get(), created.name, DELETE, SHARED_WITH_ALL, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    BY_HANDLE_FILE_INFORMATION information;
+    FileIdentity found;
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (IdentityOf(file, found, information) && found.device == created.identity.device &&
+        found.index == created.identity.index)
+        SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+    CloseHandle(file);
+}
+
 bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count)
 {
     const int descriptor = created.file->fd();
@@ -449,26 +470,5 @@ bool WriteCreatedFile(CreatedFile& created, const char* bytes, std::size_t count
     return error == 0;
 }
 
-void RemoveCreatedFile(CreatedFile& created)
-{
-    if (!created.file)
-        return;
-    // The writing handle shares no deletion and has no right to delete:
-    // once it is closed, the name is opened again in the held directory and
-    // the file deleted through that handle, only while it is the very file
-    // written.
-    created.file.reset();
-    const HANDLE file = OpenIn(created.directory.get(), created.name, DELETE, SHARED_WITH_ALL, OPEN_EXISTING,
-                               FILE_FLAG_OPEN_REPARSE_POINT);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    BY_HANDLE_FILE_INFORMATION information;
-    FileIdentity found;
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    if (IdentityOf(file, found, information) && found.device == created.identity.device &&
-        found.index == created.identity.index)
-        SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
-    CloseHandle(file);
-}
 
 } // namespace platform
