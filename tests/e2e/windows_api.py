@@ -6,6 +6,7 @@ import json
 import os
 import shutil
 import subprocess
+import time
 from pathlib import Path, PureWindowsPath
 
 from support import SLOWDOWN
@@ -34,7 +35,14 @@ def inspect_window(desktop, wine=None, title="Yorvex"):
             copy.chmod(0o755)
         program = str(copy)
     command = ["wine", program, ascii_title]
-    result = subprocess.run(wine.as_user(command) if wine else command, env=env,
-                            capture_output=True, text=True, timeout=120 * SLOWDOWN)
-    assert result.returncode == 0, result.stderr
+    # The inspector ends with 1 when no window has the title: a window the X
+    # server already shows may not be Windows' top-level window of that
+    # title yet on a busy machine, so it is asked a few times.
+    for attempt in range(3):
+        result = subprocess.run(wine.as_user(command) if wine else command, env=env,
+                                capture_output=True, text=True, timeout=120 * SLOWDOWN)
+        if result.returncode != 1:
+            break
+        time.sleep(SLOWDOWN)
+    assert result.returncode == 0, f"the inspector ended with {result.returncode}: {result.stderr}"
     return json.loads(result.stdout)
