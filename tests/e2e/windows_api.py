@@ -35,9 +35,9 @@ def inspect_window(desktop, wine=None, title="Yorvex"):
             copy.chmod(0o755)
         program = str(copy)
     command = ["wine", program, ascii_title]
-    # The inspector ends with 1 when no window has the title: a window the X
-    # server already shows may not be Windows' top-level window of that
-    # title yet on a busy machine, so it is asked a few times.
+    # The inspector ends with 1 when no window has the title. Once, on a busy
+    # machine, it found none for a window the X server already showed: it is
+    # asked a few times.
     for attempt in range(3):
         result = subprocess.run(wine.as_user(command) if wine else command, env=env,
                                 capture_output=True, text=True, timeout=120 * SLOWDOWN)
